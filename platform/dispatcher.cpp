@@ -1,0 +1,42 @@
+#include "platform/dispatcher.h"
+
+#include "platform/runtime.h"
+
+namespace lansun::platform {
+
+namespace {
+EventSource g_current;
+
+// Every kind of the model raises events; a unit of any other kind cannot.
+bool kindRaisesEvents(UnitTypeId kind) { return isKnownKind(static_cast<std::uint32_t>(kind)); }
+} // namespace
+
+bool dispatchEvent(WindowId window, UnitId unit, std::int32_t eventNumber)
+{
+    Runtime& rt = runtime();
+    if (rt.eventLock > 0)
+        return true;
+    const WindowDefinition* def = rt.definitions.findWindow(window);
+    if (!def)
+        FatalError(QStringLiteral("未找到引发事件的窗口"));
+    const UnitRecord* u = def->unitById(unit);
+    if (!u)
+        FatalError(QStringLiteral("未找到引发事件的窗口组件"));
+    if (!kindRaisesEvents(u->TypeId))
+        FatalError(QStringLiteral("引发事件的窗口组件无效"));
+    Handler handler = nullptr;
+    for (const EventBinding& b : u->Events)
+        if (b.EventNumber == eventNumber)
+            handler = b.Handler;
+    if (!handler)
+        return true;
+    const EventSource outer = g_current;
+    g_current = {window, unit};
+    handler();
+    g_current = outer;
+    return true;
+}
+
+EventSource currentEventSource() { return g_current; }
+
+} // namespace lansun::platform

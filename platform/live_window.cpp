@@ -1,0 +1,412 @@
+#include "platform/live_window.h"
+
+#include "platform/colour.h"
+#include "platform/controls/control.h"
+#include "platform/desktop/window_hints.h"
+#include "platform/dispatcher.h"
+#include "platform/geometry.h"
+#include "platform/qt_image.h"
+#include "platform/runtime.h"
+#include "platform/tab_order.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace lansun::platform {
+
+namespace {
+
+// Window events of the model.
+constexpr std::int32_t kEventLoaded = 0;
+constexpr std::int32_t kEventMoved = 3;
+constexpr std::int32_t kEventResized = 4;
+constexpr std::int32_t kEventCloseRequest = 12;
+constexpr std::int32_t kEventAboutToClose = 1;
+constexpr std::int32_t kEventDestroyed = 2;
+constexpr std::int32_t kEventClick = 0;
+
+// The frame the window manager drew last time: the first guess for the next
+// window, so that only the very first one needs correcting once mapped.
+QMargins g_frameMargins;
+
+Qt::WindowFlags frameFlags(const WindowProperties& p, bool owned)
+{
+    Qt::WindowFlags f = owned ? Qt::Dialog : Qt::Window;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (p.ControlButton)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (p.MinButton)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (p.MaxButton)
+        f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+bool isInputEvent(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDefaultPushButton(const UnitRecord& u)
+{
+    const auto* b = u.propsIf<ButtonProperties>();
+    return b && b->ButtonType == 1;
+}
+
+} // namespace
+
+LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
+    : QWidget(owner ? owner : parent, frameFlags(definition.windowProps(), owner || parent)),
+      definition_(definition), parent_(parent)
+{
+    const UnitRecord& own = definition.window();
+    const WindowProperties& p = definition.windowProps();
+    setAttribute(Qt::WA_DeleteOnClose, false); // closing is ours: see closeEvent
+    // The client area is painted in one pass, never erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QString::fromStdString(p.Title));
+    setFocusPolicy(Qt::NoFocus);
+
+    QIcon icon = windowIconFromIco(p.Icon);
+    setWindowIcon(icon.isNull() ? defaultIcon() : icon);
+
+    if (p.Position == 1) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const Point at = centredPosition(screen.width(), screen.height(), own.Width, own.Height);
+        move(screen.x() + at.x, screen.y() + at.y);
+    } else {
+        move(own.Left, own.Top);
+    }
+    applyOuterSize();
+    if (own.disabled())
+        enabled_ = false;
+    if (owner)
+        desktop::markOwned(this);
+    watch(this);
+}
+
+LiveWindow* LiveWindow::create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
+{
+    Runtime& rt = runtime();
+    ++rt.eventLock;
+    auto* w = new LiveWindow(definition, owner, parent);
+    const bool built = w->buildControls();
+    --rt.eventLock;
+    if (!built) {
+        delete w;
+        return nullptr;
+    }
+    rt.loaded.push_back(w);
+    QPointer<LiveWindow> alive(w);
+    for (std::int32_t e : {kEventLoaded, kEventMoved, kEventResized}) {
+        dispatchEvent(w->windowId(), 0, e);
+        if (!alive)
+            return nullptr;
+    }
+    return w;
+}
+
+LiveWindow::~LiveWindow()
+{
+    // Children go first, with events locked, so that nothing they do on the
+    // way out reaches a handler against a half-destroyed window.
+    ++runtime().eventLock;
+    for (QWidget* c : controls_)
+        delete c;
+    controls_.clear();
+    --runtime().eventLock;
+    if (!remembered_.empty())
+        for (const Remembered& r : remembered_)
+            if (r.window)
+                r.window->setPlatformEnabled(r.wasEnabled);
+    dispatchEvent(windowId(), 0, kEventDestroyed);
+    windowDestroyed(this);
+}
+
+bool LiveWindow::buildControls()
+{
+    const auto n = definition_.Units.size();
+    controls_.assign(n, nullptr);
+    // Created from the last entry up to entry 1.
+    for (std::size_t i = n; i-- > 1;) {
+        const UnitRecord& u = definition_.Units[i];
+        const UnitId id = u.UnitId;
+        const WindowId wid = windowId();
+        QWidget* c = createControl(u, this, [wid, id](std::int32_t e) { return dispatchEvent(wid, id, e); });
+        if (!c)
+            return false;
+        controls_[i] = c;
+        watch(c);
+    }
+    // Stacked in list order: entry 1 on top.
+    for (std::size_t i = n; i-- > 1;)
+        controls_[i]->raise();
+    // Shown in creation order.
+    for (std::size_t i = n; i-- > 1;)
+        if (definition_.Units[i].visible())
+            controls_[i]->show();
+    const std::vector<int> order = currentTabOrder();
+    if (!order.empty())
+        controls_[static_cast<std::size_t>(order.front())]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void LiveWindow::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+QWidget* LiveWindow::control(int index) const
+{
+    return index > 0 && index < static_cast<int>(controls_.size()) ? controls_[static_cast<std::size_t>(index)]
+                                                                    : nullptr;
+}
+
+int LiveWindow::indexOfControl(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w && w != this; w = w->parentWidget())
+        for (std::size_t i = 1; i < controls_.size(); ++i)
+            if (controls_[i] == w)
+                return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> LiveWindow::currentTabOrder() const
+{
+    return tabOrder(definition_, [this](int i) {
+        const QWidget* c = control(i);
+        return c && !c->isHidden() && c->isEnabled();
+    });
+}
+
+void LiveWindow::setPlatformEnabled(bool enabled) { enabled_ = enabled; }
+
+void LiveWindow::beginModal(std::vector<Remembered> remembered)
+{
+    modalMark_ = true;
+    remembered_ = std::move(remembered);
+}
+
+void LiveWindow::showAndActivate()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void LiveWindow::applyOuterSize()
+{
+    const UnitRecord& own = definition_.window();
+    QMargins m = g_frameMargins;
+    if (const QWindow* handle = windowHandle(); handle && isVisible())
+        m = g_frameMargins = handle->frameMargins();
+    const QSize client(own.Width - m.left() - m.right(), own.Height - m.top() - m.bottom());
+    if (client != size() || minimumSize() != client || maximumSize() != client)
+        setFixedSize(client); // Border 2: the user cannot resize it
+}
+
+bool LiveWindow::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        // The frame is known only once the window manager has framed the window.
+        if (isVisible())
+            applyOuterSize();
+        break;
+    case QEvent::WindowActivate:
+        if (!enabled_ && activatedOnce_) {
+            passActivation(this);
+            return true;
+        }
+        activatedOnce_ = true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+bool LiveWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false; // pop-ups of controls keep their own keys
+    if (e->type() == QEvent::ChildAdded) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+            child->installEventFilter(this);
+        return false;
+    }
+    if (!enabled_ && isInputEvent(e->type()))
+        return true;
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Keep the window's keys from being taken as shortcuts by a control.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+            key == Qt::Key_Backtab) {
+            e->accept();
+            return false;
+        }
+    }
+    if (e->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent*>(e));
+    return false;
+}
+
+bool LiveWindow::handleKey(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier))
+            return true;
+        const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        const int current = indexOfControl(QApplication::focusWidget());
+        const int next = nextTabStop(currentTabOrder(), current, forward);
+        if (next > 0)
+            focusTabStop(next);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int focused = indexOfControl(QApplication::focusWidget());
+        if (focused > 0) {
+            const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
+            const auto* edit = u.propsIf<EditBoxProperties>();
+            if (edit && edit->MultiLine && edit->InputMode != 1)
+                return false; // a multi-line editable box takes Enter itself
+        }
+        if (mods == Qt::NoModifier)
+            raiseEnter();
+        return true; // no control sees Enter, with or without modifiers
+    }
+    case Qt::Key_Escape:
+        if (mods != Qt::NoModifier || !definition_.windowProps().EscCloses)
+            return false;
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LiveWindow::raiseEnter()
+{
+    const int focused = indexOfControl(QApplication::focusWidget());
+    if (focused > 0) {
+        const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
+        if (isDefaultPushButton(u) && control(focused)->isEnabled()) {
+            dispatchEvent(windowId(), u.UnitId, kEventClick);
+            return;
+        }
+    }
+    for (std::size_t i = 1; i < definition_.Units.size(); ++i) {
+        const UnitRecord& u = definition_.Units[i];
+        if (isDefaultPushButton(u) && controls_[i]->isEnabled()) {
+            dispatchEvent(windowId(), u.UnitId, kEventClick);
+            return;
+        }
+    }
+}
+
+void LiveWindow::focusTabStop(int index)
+{
+    // Not a Tab focus reason: an edit box must not select its text on entry.
+    if (QWidget* c = control(index))
+        c->setFocus(Qt::OtherFocusReason);
+}
+
+void LiveWindow::closeEvent(QCloseEvent* e)
+{
+    // A close request from outside while a modal window holds this one
+    // disabled would pull the window out from under the waiting handler.
+    if (!enabled_) {
+        e->ignore();
+        return;
+    }
+    dispatchEvent(windowId(), 0, kEventCloseRequest);
+    dispatchEvent(windowId(), 0, kEventAboutToClose);
+    // The windows this one disabled are enabled again before it goes.
+    for (const Remembered& r : remembered_)
+        if (r.window)
+            r.window->setPlatformEnabled(r.wasEnabled);
+    remembered_.clear();
+    modalMark_ = false;
+    e->accept();
+    hide();
+    deleteLater();
+}
+
+const QPixmap& LiveWindow::scaledPicture(const QSize& size)
+{
+    if (scaled_.size() != size) {
+        const bool average = depth() > 16;
+        scaled_ = QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio,
+                                                     average ? Qt::SmoothTransformation : Qt::FastTransformation));
+    }
+    return scaled_;
+}
+
+void LiveWindow::paintEvent(QPaintEvent* e)
+{
+    const WindowProperties& p = definition_.windowProps();
+    if (!pictureDecoded_) {
+        pictureDecoded_ = true;
+        picture_ = decodeToQImage(p.Picture);
+    }
+    QPainter painter(this);
+    QRegion background = e->region();
+    if (!picture_.isNull()) {
+        if (p.PictureMode == 1) {
+            painter.drawTiledPixmap(rect(), scaledPicture(picture_.size()));
+            return;
+        }
+        const Rect r = centredFitRect(width(), height(), picture_.width(), picture_.height());
+        const QRect target(r.x, r.y, r.width, r.height);
+        if (!target.isEmpty()) {
+            painter.drawPixmap(target.topLeft(), scaledPicture(target.size()));
+            background -= target;
+        }
+    }
+    const QColor back = backColour(p.BackColor);
+    for (const QRect& r : background)
+        painter.fillRect(r, back);
+}
+
+} // namespace lansun::platform

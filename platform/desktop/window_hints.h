@@ -1,0 +1,12 @@
+// Window-manager hints that the toolkit does not offer on this desktop.
+#pragma once
+
+class QWidget;
+
+namespace lansun::platform::desktop {
+
+// An owned window has no task-bar button. The toolkit already makes it
+// transient for its owner; this adds the skip-taskbar state before it maps.
+void markOwned(QWidget* window);
+
+} // namespace lansun::platform::desktop

@@ -1,0 +1,22 @@
+// Delivers an event raised by a unit to the handler its binding names.
+#pragma once
+
+#include "windows/model.h"
+
+#include <cstdint>
+
+namespace lansun::platform {
+
+// (window, unit or 0 for the window itself, event number). Returns the
+// handler's answer: true unless a handler vetoed; the program's handlers
+// never veto. Dropped while any window is being created or the run ends.
+bool dispatchEvent(WindowId window, UnitId unit, std::int32_t eventNumber);
+
+struct EventSource {
+    WindowId window = 0;
+    UnitId unit = 0;
+};
+// The window and unit whose event is being handled now (zeros outside a handler).
+EventSource currentEventSource();
+
+} // namespace lansun::platform

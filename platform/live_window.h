@@ -1,0 +1,80 @@
+// A window built from its definition: its frame, its controls, its paint,
+// and the keyboard rules that every window of the program follows.
+#pragma once
+
+#include "windows/model.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace lansun::platform {
+
+class LiveWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window hidden, with its controls, while events are locked;
+    // then raises the window's load events. Null when a control cannot be
+    // created. `owner` makes the window owned (no task-bar button).
+    static LiveWindow* create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent);
+    ~LiveWindow() override;
+
+    WindowId windowId() const { return definition_.WindowId; }
+    const WindowDefinition& definition() const { return definition_; }
+    LiveWindow* parentWindow() const { return parent_; }
+
+    // The live control of a list index (null for 0 or out of range).
+    QWidget* control(int index) const;
+    int indexOfControl(const QWidget* widget) const;
+    std::vector<int> currentTabOrder() const;
+
+    // Enabled as the platform sees it: a disabled window takes no input but
+    // keeps its look, so the toolkit's own enabled state is left alone.
+    bool platformEnabled() const { return enabled_; }
+    void setPlatformEnabled(bool enabled);
+
+    // Modal bookkeeping of a modal load.
+    struct Remembered {
+        QPointer<LiveWindow> window;
+        bool wasEnabled = true;
+    };
+    bool modalMark() const { return modalMark_; }
+    void beginModal(std::vector<Remembered> remembered);
+
+    // Shows the window, centred and at its outer size, and activates it.
+    void showAndActivate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent);
+    bool buildControls();
+    void watch(QWidget* widget);
+    bool handleKey(QKeyEvent* key);
+    void raiseEnter();
+    void focusTabStop(int index);
+    void applyOuterSize();
+    const QPixmap& scaledPicture(const QSize& size);
+
+    const WindowDefinition& definition_;
+    LiveWindow* parent_ = nullptr;
+    std::vector<QWidget*> controls_; // by list index; [0] is null
+    bool enabled_ = true;
+    bool modalMark_ = false;
+    bool activatedOnce_ = false;
+    std::vector<Remembered> remembered_;
+
+    // The client-area picture: decoded at the first paint, scaled once per size.
+    bool pictureDecoded_ = false;
+    QImage picture_;
+    QPixmap scaled_;
+};
+
+} // namespace lansun::platform
