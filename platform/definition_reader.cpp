@@ -273,7 +273,7 @@ WindowDefinition readForm(const FormSource& form, const PictureResolver& picture
         fail(form.name + ": " + std::string(e.description()));
     }
     for (const auto& [key, value] : doc)
-        if (key.str() != "WindowId" && key.str() != "Units")
+        if (key.str() != "WindowId" && key.str() != "Units" && key.str() != "End")
             fail(form.name + ": unknown field " + std::string(key.str()));
     WindowDefinition w;
     w.WindowId = readInteger<std::uint32_t>(required(doc, "WindowId", form.name), form.name + ".WindowId");
@@ -287,6 +287,17 @@ WindowDefinition readForm(const FormSource& form, const PictureResolver& picture
             fail(where + ": not a table");
         w.Units.push_back(readUnit(*t, where, pictures));
     }
+    // The end marker comes last in the file and repeats the unit count, so a
+    // form that ends early is told from a shorter one.
+    const toml::table* end = required(doc, "End", form.name).as_table();
+    if (!end)
+        fail(form.name + ": End is not a table");
+    for (const auto& [key, value] : *end)
+        if (key.str() != "UnitCount")
+            fail(form.name + ".End: unknown field " + std::string(key.str()));
+    if (readInteger<std::uint32_t>(required(*end, "UnitCount", form.name + ".End"), form.name + ".End.UnitCount") !=
+        w.Units.size())
+        fail(form.name + ": the unit count does not match");
     return w;
 }
 

@@ -1,0 +1,149 @@
+// The reader on damaged forms: every way a form can be wrong is refused.
+#include "form_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lansun;
+using lansun::test::programForms;
+using lansun::test::programLimits;
+using lansun::test::programPictures;
+
+namespace {
+
+std::optional<DefinitionSet> read(const std::vector<FormSource>& forms, std::string* error = nullptr)
+{
+    return readDefinitions(forms, programPictures(), programLimits(), error);
+}
+
+// The program's forms with one text replacement in one form.
+std::vector<FormSource> withEdit(std::size_t form, const std::string& from, const std::string& to)
+{
+    std::vector<FormSource> forms = programForms();
+    std::string& text = forms[form].text;
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return forms;
+}
+
+} // namespace
+
+TEST(Reader, EveryTruncationOfEveryFormIsRefused)
+{
+    for (std::size_t f = 0; f < 3; ++f) {
+        const std::string full = programForms()[f].text;
+        const std::size_t end = full.find_last_not_of(" \r\n") + 1;
+        for (std::size_t cut = 0; cut < end; ++cut) {
+            std::vector<FormSource> forms = programForms();
+            forms[f].text = full.substr(0, cut);
+            ASSERT_FALSE(read(forms).has_value()) << forms[f].name << " cut at " << cut;
+        }
+    }
+}
+
+TEST(Reader, DamagedFormsAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::size_t form;
+        std::string from, to;
+    } cases[] = {
+        {"wrong type", 0, "Width = 451", "Width = \"451\""},
+        {"switch as integer", 0, "EscCloses = true", "EscCloses = 1"},
+        {"value out of range", 0, "Width = 451", "Width = 4294967296"},
+        {"unknown kind", 0, "TypeId = 0x00010006", "TypeId = 0x00010099"},
+        {"unknown property", 0, "DisplayMode = 1", "DisplayMode = 1\nZoom = 2"},
+        {"property of another kind", 0, "DisplayMode = 1", "DisplayMode = 1\nCaption = \"x\""},
+        {"unknown record field", 0, "TabOrder = 0", "TabOrder = 0\nTag = 1"},
+        {"missing field", 1, "Height = 180\n", "\n"},
+        {"missing picture", 0, "\"weapon.jpg\"", "\"no-such.jpg\""},
+        {"text not encodable in GBK", 2, "客服QQ咨询", "客服QQ咨询\xF0\x9F\x98\x80"},
+        {"window record not first", 1, "TypeId = 0x00010001  # window", "TypeId = 0x0001000a"},
+        {"second window record", 1, "TypeId = 0x0001000a  # Label", "TypeId = 0x00010001"},
+        {"invalid window id", 1, "WindowId = 0x52010038", "WindowId = 0x50010038"},
+        {"serial 0", 1, "UnitId = 0x1601007a", "UnitId = 0x16000000"},
+        {"control id of a window record", 2, "UnitId = 0x06010056", "UnitId = 0x16010056"},
+        {"duplicate id across windows", 2, "UnitId = 0x1601005b", "UnitId = 0x1601007f"},
+        {"duplicate serial of another kind", 2, "UnitId = 0x1601005b", "UnitId = 0x16010001"},
+        {"serial beyond the last id", 2, "UnitId = 0x1601005b", "UnitId = 0x16010085"},
+        {"duplicate name", 1, "Name = \"标签2\"", "Name = \"标签3\""},
+        {"container not 0", 1, "Container = 0", "Container = 0x1601007a"},
+        {"unknown flag", 1, "Flags = 5", "Flags = 13"},
+        {"overlapping controls", 2, "Top = 80", "Top = 70"},
+        {"two bindings for one event", 1, "Events = [{ EventNumber = 0, Handler = \"NoticeWindow_Button1_Click\" }]",
+         "Events = [{ EventNumber = 0, Handler = \"NoticeWindow_Button1_Click\" }, { EventNumber = 0, Handler = \"\" }]"},
+        {"unit count does not match", 1, "UnitCount = 5", "UnitCount = 4"},
+        {"not TOML", 0, "[[Units]]", "[[Units"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(read(withEdit(c.form, c.from, c.to), &error).has_value()) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(Reader, ControlsThatOnlyTouchAreAccepted)
+{
+    // 按钮2 ends at y 56 where 按钮1 begins: touching is not overlapping.
+    std::string error;
+    EXPECT_TRUE(read(programForms(), &error).has_value()) << error;
+}
+
+TEST(Reader, BindingHandlersByName)
+{
+    std::optional<DefinitionSet> set = read(programForms());
+    ASSERT_TRUE(set);
+    static int calls = 0;
+    HandlerTable table;
+    for (const char* name : {"StartWindow_Button1_Click", "StartWindow_Button2_Click", "StartWindow_Button3_Click",
+                             "StartWindow_Button4_Click", "StartWindow_Button5_Click", "StartWindow_Button6_Click",
+                             "StartWindow_Button7_Click", "NoticeWindow_Button1_Click", "ServiceWindow_Button1_Click",
+                             "ServiceWindow_Button2_Click"})
+        table.emplace_back(name, [] { ++calls; });
+    std::string error;
+    ASSERT_TRUE(bindHandlers(*set, table, &error)) << error;
+    Handler h = set->findHandler(0x52010001, 0x16010067, 0); // 按钮7
+    ASSERT_NE(h, nullptr);
+    h();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(set->findHandler(0x52010057, 0x1601005b, 0), nullptr); // 按钮3 has no binding
+    EXPECT_EQ(set->findHandler(0x52010001, 0x16010067, 1), nullptr);  // another event
+
+    table.pop_back(); // ServiceWindow_Button2_Click no longer has a routine
+    EXPECT_FALSE(bindHandlers(*set, table, &error));
+    EXPECT_NE(error.find("ServiceWindow_Button2_Click"), std::string::npos);
+}
+
+TEST(Reader, EmptyPropertySetsTakeTheKindsDefaults)
+{
+    std::optional<DefinitionSet> set = read(programForms());
+    ASSERT_TRUE(set);
+    const WindowDefinition* start = set->findWindow(0x52010001);
+    ASSERT_TRUE(start);
+    const auto& bar = start->unitById(0x16010006)->props<SuperBarProperties>();
+    EXPECT_EQ(bar.Minimum, 0);
+    EXPECT_EQ(bar.Maximum, 100);
+    EXPECT_EQ(bar.Position, 30);
+    EXPECT_EQ(bar.SmallStep, 1);
+    EXPECT_EQ(bar.LargeStep, 10);
+    EXPECT_FALSE(bar.Vertical);
+    EXPECT_EQ(start->unitById(0x16010026)->props<ColorPickerProperties>().Color, 0x000000u);
+}
+
+TEST(Lookups, InvalidIdsFindNothing)
+{
+    std::optional<DefinitionSet> set = read(programForms());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->findWindow(0x52000000), nullptr); // serial 0
+    EXPECT_EQ(set->findWindow(0x50010001), nullptr); // sub-kind 0
+    EXPECT_EQ(set->findWindow(0x52010002), nullptr); // names no window
+    const WindowDefinition* notice = set->findWindow(0x52010038);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->indexOfUnit(0), 0);          // the window itself
+    EXPECT_EQ(notice->indexOfUnit(0x1601007a), 4); // 按钮1
+    EXPECT_EQ(notice->indexOfUnit(0x1601007f), -1); // a control of another window
+    EXPECT_EQ(notice->unitAt(5), nullptr);
+}
