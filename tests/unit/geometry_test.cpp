@@ -7,6 +7,11 @@ using lansun::centredPosition;
 using lansun::Point;
 using lansun::Rect;
 
+namespace lansun {
+void PrintTo(const Rect& r, std::ostream* os) { *os << r.x << "," << r.y << " " << r.width << "x" << r.height; }
+void PrintTo(const Point& p, std::ostream* os) { *os << p.x << "," << p.y; }
+} // namespace lansun
+
 TEST(CentredPosition, WindowsOnAFullHdScreen)
 {
     struct Case {
@@ -35,7 +40,7 @@ TEST(CentredFitRect, PosterFollowsTheClientHeight)
     } cases[] = {
         {445, 321, {115, 0, 214, 321}},
         {437, 312, {114, 0, 208, 312}},
-        {449, 328, {112, 0, 218, 328}},
+        {449, 328, {115, 0, 218, 328}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(centredFitRect(c.clientWidth, c.clientHeight, 683, 1024), c.expected)

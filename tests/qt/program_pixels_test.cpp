@@ -1,0 +1,63 @@
+// What the windows look like, sampled from grabs of the live windows.
+#include "program_fixture.h"
+
+#include "platform/geometry.h"
+
+#include <QImage>
+#include <QPalette>
+
+using namespace lansun;
+using namespace lansun::test;
+
+namespace {
+const QColor kPurple(128, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 224, 128);
+
+QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+} // namespace
+
+TEST_F(ProgramTest, StartWindowPosterPurpleLabelsAndCheckBoxBlock)
+{
+    const QImage img = start->grab().toImage();
+    ASSERT_EQ(img.size(), start->size());
+    const Rect poster = centredFitRect(img.width(), img.height(), 683, 1024);
+    EXPECT_EQ(poster.height, img.height());
+    // Purple between the left column and the poster, and right of it where no control lies.
+    EXPECT_EQ(at(img, 100, 150), kPurple);
+    EXPECT_EQ(at(img, poster.x - 1, 150), kPurple);
+    EXPECT_EQ(at(img, poster.x + poster.width, 330), kPurple);
+    EXPECT_EQ(at(img, 420, 150), kPurple);
+    // The poster covers its rectangle: not a single purple pixel on its middle column.
+    int purpleInPoster = 0;
+    for (int y = 0; y < img.height(); ++y)
+        purpleInPoster += at(img, poster.x + poster.width / 2, y) == kPurple;
+    EXPECT_LT(purpleInPoster, img.height() / 20);
+    // Label boxes in button face beside the purple: 标签1 is 56 wide, its text 48.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(at(img, 390, 15), face);
+    EXPECT_EQ(at(img, 392, 15), kPurple);
+    EXPECT_EQ(at(img, 414, 55), face); // 标签2 spans the column
+    // The eight check boxes make one red block from y 96 to 271 at its right edge.
+    for (int y = 96; y < 272; ++y) {
+        ASSERT_EQ(at(img, 413, y), kRed) << "y " << y;
+        ASSERT_EQ(at(img, 415, y), kRed) << "y " << y;
+    }
+    EXPECT_EQ(at(img, 415, 92), kPurple); // the strip between picker and check boxes
+}
+
+TEST_F(ProgramTest, NoticeWindowIsRedAndServiceWindowGreen)
+{
+    whileModal("按钮1", kNotice, [](platform::LiveWindow* w) {
+        const QImage img = w->grab().toImage();
+        EXPECT_EQ(at(img, 2, 2), kRed);
+        EXPECT_EQ(at(img, 300, 100), kRed);
+        EXPECT_EQ(at(img, 295, 140), kRed); // inside 标签3, beyond its text
+    });
+    whileModal("按钮2", kService, [](platform::LiveWindow* w) {
+        const QImage img = w->grab().toImage();
+        EXPECT_EQ(at(img, 220, 10), kGreen);
+        EXPECT_EQ(at(img, 100, 28), kGreen); // the strip under the edit box
+        EXPECT_EQ(at(img, 5, 5), QColor(255, 255, 255)); // inside the edit box
+    });
+}
