@@ -3,10 +3,14 @@
 #include "platform/picture/image_limits.h"
 
 #include <png.h>
+#include <zlib.h>
 
 namespace lansun::picture {
 
 namespace {
+
+constexpr std::uint32_t kMaxChunkLength = 0x7fffffffu;
+constexpr std::uint32_t kIend = 0x49454e44u; // "IEND"
 
 // Frees the library's read state on every way out.
 struct PngImage {
@@ -17,6 +21,29 @@ struct PngImage {
     PngImage& operator=(const PngImage&) = delete;
 };
 
+// Every chunk up to IEND is whole and matches its CRC. libpng only warns
+// about a bad ancillary chunk and never reads IEND in the simplified API,
+// so without this a damaged or cut file could still give a picture.
+bool chunksIntact(Bytes data)
+{
+    std::uint64_t at = 8;
+    while (fits(data, at, 12)) {
+        const std::uint32_t length = be32(data, static_cast<std::size_t>(at));
+        if (length > kMaxChunkLength || !fits(data, at + 4, std::uint64_t{length} + 8))
+            return false;
+        const std::size_t typeAt = static_cast<std::size_t>(at + 4);
+        const std::uint32_t type = be32(data, typeAt);
+        uLong crc = crc32(0L, Z_NULL, 0);
+        crc = crc32(crc, data.data() + typeAt, static_cast<uInt>(length + 4));
+        if (crc != be32(data, typeAt + 4 + length))
+            return false;
+        if (type == kIend)
+            return true;
+        at += std::uint64_t{length} + 12;
+    }
+    return false;
+}
+
 } // namespace
 
 bool hasPngSignature(Bytes data)
@@ -26,7 +53,7 @@ bool hasPngSignature(Bytes data)
 
 std::optional<Image> decodePng(Bytes data)
 {
-    if (!hasPngSignature(data))
+    if (!hasPngSignature(data) || !chunksIntact(data))
         return std::nullopt;
     PngImage png;
     if (!png_image_begin_read_from_memory(&png.image, data.data(), data.size()))
