@@ -1,0 +1,228 @@
+#include "platform/controls/color_palette_popup.h"
+
+#include "platform/colour.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QToolTip>
+#include <qdrawutil.h>
+
+namespace lansun::platform {
+
+namespace {
+
+using palette::Box;
+using palette::Layout;
+
+QRect toRect(const Box& b)
+{
+    return {b.x, b.y, b.width, b.height};
+}
+
+// The chosen mark's background: between the button face and the light colour.
+QColor lighterFace(const QPalette& pal)
+{
+    const QColor a = pal.color(QPalette::Button);
+    const QColor b = pal.color(QPalette::Light);
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+} // namespace
+
+ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished)
+    : QWidget(picker, Qt::Popup | Qt::FramelessWindowHint),
+      picker_(picker),
+      current_(current),
+      dialog_(std::move(dialog)),
+      finished_(std::move(finished)),
+      chosenMark_(palette::chosenEntryFor(current))
+{
+    // A press outside closes the palette and must not reach what lies beneath.
+    setAttribute(Qt::WA_NoMouseReplay);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(Layout::kWidth, Layout::kHeight);
+    // Switching to another application cancels, but not while the dialog is up.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && phase_ == Phase::Open)
+            finish(Outcome::Cancelled, current_);
+    });
+}
+
+void ColorPalettePopup::popUp()
+{
+    const QPoint wanted = picker_->mapToGlobal(QPoint(0, picker_->height()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const palette::Spot at = palette::placeInside({wanted.x(), wanted.y()}, width(), height(),
+                                                  {screen.x(), screen.y(), screen.width(), screen.height()});
+    move(at.x, at.y);
+    show();
+    activateWindow();
+    setFocus(Qt::PopupFocusReason);
+}
+
+bool ColorPalettePopup::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int entry = palette::entryAt(help->pos().x(), help->pos().y());
+        if (entry >= 0 && entry < palette::kColourCount)
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(palette::kColours[entry].name), this,
+                               toRect(Layout::cell(entry)));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ColorPalettePopup::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette& pal = palette();
+    qDrawWinPanel(&p, rect(), pal, false, &pal.brush(QPalette::Button));
+
+    auto drawMarks = [&](int entry, QRect box) {
+        if (entry == chosenMark_) {
+            p.fillRect(box, lighterFace(pal));
+            qDrawShadeRect(&p, box, pal, true, 1);
+        } else if (entry == highlighted_) {
+            qDrawShadeRect(&p, box, pal, false, 1);
+        }
+    };
+
+    for (int i = 0; i < palette::kColourCount; ++i) {
+        drawMarks(i, toRect(Layout::cell(i)));
+        const QRect swatch = toRect(Layout::swatch(i));
+        p.fillRect(swatch, pal.color(QPalette::Dark));
+        p.fillRect(swatch.adjusted(1, 1, -1, -1), toQColor(palette::kColours[i].value));
+    }
+
+    const Box line = Layout::etchedLine();
+    p.fillRect(line.x, line.y, line.width, 1, pal.color(QPalette::Dark));
+    p.fillRect(line.x, line.y + 1, line.width, 1, pal.color(QPalette::Light));
+
+    const QRect more = toRect(Layout::more());
+    drawMarks(palette::kMoreColours, more);
+    p.setFont(QApplication::font());
+    p.setPen(pal.color(QPalette::ButtonText));
+    p.drawText(more, Qt::AlignCenter, QStringLiteral("其它颜色..."));
+}
+
+void ColorPalettePopup::hover(QPoint at)
+{
+    const int entry = palette::entryAt(at.x(), at.y());
+    if (entry != palette::kNoEntry && entry != highlighted_) {
+        highlighted_ = entry;
+        update();
+    }
+}
+
+void ColorPalettePopup::mousePressEvent(QMouseEvent* event)
+{
+    if (phase_ == Phase::Open)
+        hover(event->position().toPoint());
+}
+
+void ColorPalettePopup::mouseMoveEvent(QMouseEvent* event)
+{
+    if (phase_ == Phase::Open)
+        hover(event->position().toPoint());
+}
+
+void ColorPalettePopup::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (phase_ != Phase::Open || event->button() != Qt::LeftButton)
+        return;
+    if (rect().contains(event->position().toPoint()))
+        chooseHighlighted();
+    else
+        finish(Outcome::Cancelled, current_);
+}
+
+void ColorPalettePopup::keyPressEvent(QKeyEvent* event)
+{
+    if (phase_ != Phase::Open)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        chooseHighlighted();
+        return;
+    case Qt::Key_Escape:
+        finish(Outcome::Cancelled, current_);
+        return;
+    case Qt::Key_Left:
+        highlighted_ = palette::navigate(highlighted_, palette::Arrow::Left);
+        break;
+    case Qt::Key_Right:
+        highlighted_ = palette::navigate(highlighted_, palette::Arrow::Right);
+        break;
+    case Qt::Key_Up:
+        highlighted_ = palette::navigate(highlighted_, palette::Arrow::Up);
+        break;
+    case Qt::Key_Down:
+        highlighted_ = palette::navigate(highlighted_, palette::Arrow::Down);
+        break;
+    default:
+        return;
+    }
+    update();
+}
+
+void ColorPalettePopup::hideEvent(QHideEvent* event)
+{
+    // Closed by the toolkit, e.g. by a press outside it.
+    if (phase_ == Phase::Open)
+        finish(Outcome::Cancelled, current_);
+    QWidget::hideEvent(event);
+}
+
+void ColorPalettePopup::chooseHighlighted()
+{
+    if (highlighted_ == palette::kNoEntry) {
+        finish(Outcome::ChosenNothing, current_);
+    } else if (highlighted_ == palette::kMoreColours) {
+        phase_ = Phase::Dialog;
+        // Later, from the event loop: leaving pop-up mode recreates this window.
+        QMetaObject::invokeMethod(this, &ColorPalettePopup::runDialog, Qt::QueuedConnection);
+    } else {
+        finish(Outcome::Chosen, palette::kColours[highlighted_].value);
+    }
+}
+
+void ColorPalettePopup::runDialog()
+{
+    // A pop-up takes every click and key of the application, so while the
+    // dialog runs the palette stays on screen as a plain frameless window.
+    const QPoint at = pos();
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    move(at);
+    show();
+    QPointer<ColorPalettePopup> self(this);
+    const std::optional<Colour> colour = dialog_ ? dialog_(this, current_) : std::nullopt;
+    if (!self)
+        return;
+    if (colour)
+        finish(Outcome::Chosen, *colour);
+    else
+        finish(Outcome::Cancelled, current_);
+}
+
+void ColorPalettePopup::finish(Outcome outcome, Colour colour)
+{
+    if (phase_ == Phase::Done)
+        return;
+    phase_ = Phase::Done;
+    hide();
+    if (finished_)
+        finished_(outcome, colour);
+}
+
+} // namespace lansun::platform

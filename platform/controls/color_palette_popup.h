@@ -1,0 +1,61 @@
+// The colour picker's palette: a borderless pop-up that holds the mouse and
+// the keys until an entry is chosen or the choice is cancelled.
+#pragma once
+
+#include "platform/controls/colour_dialog.h"
+#include "platform/controls/palette_navigation.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace lansun::platform {
+
+class ColorPalettePopup : public QWidget {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Chosen,        // colour holds the new colour
+        ChosenNothing, // chosen while nothing was highlighted: colour unchanged
+        Cancelled,
+    };
+    using Finished = std::function<void(Outcome, Colour colour)>;
+
+    // current: the picker's colour at opening; marks the chosen entry and
+    // starts the colour dialog.
+    ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished);
+
+    // Shows the palette below the picker, inside the primary screen.
+    void popUp();
+
+    int highlighted() const { return highlighted_; }
+    int chosenMark() const { return chosenMark_; }
+    bool dialogOpen() const { return phase_ == Phase::Dialog; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    enum class Phase { Open, Dialog, Done };
+
+    void hover(QPoint at);
+    void chooseHighlighted();
+    void runDialog();
+    void finish(Outcome outcome, Colour colour);
+
+    QWidget* picker_;
+    Colour current_;
+    ColourDialog dialog_;
+    Finished finished_;
+    int chosenMark_;
+    int highlighted_ = palette::kNoEntry;
+    Phase phase_ = Phase::Open;
+};
+
+} // namespace lansun::platform
