@@ -32,6 +32,17 @@ QColor lighterFace(const QPalette& pal)
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
+// A one-pixel edge: sunken has the shadow at the top and left, raised the light.
+void drawThinEdge(QPainter& p, const QRect& r, const QPalette& pal, bool sunken)
+{
+    const QColor topLeft = pal.color(sunken ? QPalette::Dark : QPalette::Light);
+    const QColor bottomRight = pal.color(sunken ? QPalette::Light : QPalette::Dark);
+    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    p.fillRect(r.right(), r.top() + 1, 1, r.height() - 1, bottomRight);
+}
+
 } // namespace
 
 ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished)
@@ -90,9 +101,9 @@ void ColorPalettePopup::paintEvent(QPaintEvent*)
     auto drawMarks = [&](int entry, QRect box) {
         if (entry == chosenMark_) {
             p.fillRect(box, lighterFace(pal));
-            qDrawShadeRect(&p, box, pal, true, 1);
+            drawThinEdge(p, box, pal, true);
         } else if (entry == highlighted_) {
-            qDrawShadeRect(&p, box, pal, false, 1);
+            drawThinEdge(p, box, pal, false);
         }
     };
 

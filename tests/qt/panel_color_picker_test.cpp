@@ -6,6 +6,10 @@
 #include "platform/controls/color_picker.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -395,6 +399,78 @@ TEST_F(ColorPickerTest, NearTheBottomOfTheScreenThePaletteIsShiftedUp)
     popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->geometry().right(), screen.right());
+}
+
+// The toolkit's dialog itself: owned by the palette, starting from the
+// picker's colour, and reachable by keys and clicks while the palette waits.
+class ToolkitDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<test::PurpleHost>();
+        picker = new ColorPicker(ColorPickerProperties{0x0000ff, false}, host.get(), [this](std::int32_t e) {
+            events.push_back(e);
+            return true;
+        });
+        picker->setGeometry(336, 64, 80, 24);
+        host->showAndWait();
+    }
+
+    // Opens the palette, chooses "其它颜色..." and runs answer on the dialog once it is up.
+    void chooseMoreAndAnswer(std::function<void(QColorDialog*)> answer)
+    {
+        test::clickAt(picker, QPoint(40, 12));
+        ColorPalettePopup* popup = picker->palettePopup();
+        ASSERT_NE(popup, nullptr);
+        const QPoint at = centreOf(Layout::more());
+        test::moveTo(popup, at);
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                dialogParent = dialog->parentWidget();
+                paletteShown = dialogParent && dialogParent->isVisible();
+                initial = dialog->currentColor();
+                answer(dialog);
+            }
+        });
+        poll.start();
+        test::clickAt(popup, at);
+        QTRY_COMPARE_WITH_TIMEOUT(picker->palettePopup(), nullptr, 10000);
+    }
+
+    std::unique_ptr<test::PurpleHost> host;
+    ColorPicker* picker = nullptr;
+    std::vector<int> events;
+    QWidget* dialogParent = nullptr;
+    bool paletteShown = false; // the palette stays on screen while it waits
+    QColor initial;
+};
+
+TEST_F(ToolkitDialogTest, ConfirmedColourIsTaken)
+{
+    chooseMoreAndAnswer([](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        // Clicked as a user would: the palette must not take the dialog's mouse.
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        test::clickAt(ok, ok->rect().center());
+    });
+    EXPECT_TRUE(qobject_cast<ColorPalettePopup*>(dialogParent));
+    EXPECT_TRUE(paletteShown);
+    EXPECT_EQ(initial, QColor(255, 0, 0));
+    EXPECT_EQ(picker->colour(), 0x563412u);
+    EXPECT_EQ(events, (std::vector<int>{0}));
+}
+
+TEST_F(ToolkitDialogTest, EscapeInTheDialogCancels)
+{
+    chooseMoreAndAnswer([](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(0, 255, 0));
+        test::keyTo(dialog, Qt::Key_Escape); // keys reach the dialog, not the palette
+    });
+    EXPECT_EQ(picker->colour(), 0x0000ffu);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST(ColorPickerCreate, FromItsRecord)
