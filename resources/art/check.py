@@ -11,7 +11,7 @@ import sys
 from PIL import Image
 
 from ico_format import VGA16
-from ico_read import PNG_SIGNATURE, decode, dib_layout, image_bytes, parse_dib_header, parse_directory
+from ico_read import PNG_SIGNATURE, decode, dib_layout, image_bytes, parse_directory
 
 # (size, bits, colour-count byte, stored as PNG), in directory order.
 ICON_LAYOUT = [(48, 4, 16, False), (32, 4, 16, False), (16, 4, 16, False),

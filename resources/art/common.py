@@ -3,7 +3,6 @@
 Everything random goes through a seeded random.Random, so every run draws
 the same pixels.
 """
-import math
 import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
@@ -134,13 +133,6 @@ def spot_mask(size, centre, radius, blur):
     return mask.filter(ImageFilter.GaussianBlur(blur)) if blur else mask
 
 
-def edge_band(mask, width):
-    """The outer rim of a shape: the mask minus the mask eroded by width pixels."""
-    size = 2 * width + 1
-    eroded = mask.filter(ImageFilter.MinFilter(size))
-    return ImageChops.subtract(mask, eroded)
-
-
 def directional_light(height, dx, dy, gain=4.0):
     """Shade a height map (L) lit from direction (dx, dy): 128 is flat."""
     # A 3x3 derivative kernel towards the light; offset 128 keeps flat areas mid-grey.
@@ -151,26 +143,14 @@ def directional_light(height, dx, dy, gain=4.0):
     return height.filter(kernel)
 
 
-def metal(mask, stops, light=(-1, -1), bevel=6, gain=6.0, sheen=None):
+def metal(mask, stops, light=(-1, -1), bevel=6, gain=6.0):
     """A shaded metal surface inside mask: bevelled height map lit from light,
     mapped through the colour ramp. Returns an RGBA image."""
     height = mask.filter(ImageFilter.GaussianBlur(bevel))
     shade = directional_light(height, light[0], light[1], gain)
-    if sheen is not None:
-        shade = ImageChops.add(ImageChops.multiply(shade, Image.new("L", mask.size, 200)), scale_mask(sheen, 0.3))
     rgb = colourize(shade, stops)
     rgb.putalpha(mask)
     return rgb
-
-
-def polygon_points(cx, cy, radius_fn, count, start=0.0):
-    """Points round a centre with a radius given per angle (for blobs and stars)."""
-    pts = []
-    for i in range(count):
-        a = start + 2 * math.pi * i / count
-        r = radius_fn(a, i)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
 
 
 def thick_line(draw, points, width, fill):

@@ -42,7 +42,6 @@ def paint(img, mask, fill, shade=None, light=(-40, -40), outline=OUTLINE):
         lit = _shift(mask, light[0], light[1])
         crescent = ImageChops.subtract(mask, lit)
         img.paste(shade + (255,), (0, 0), crescent.filter(ImageFilter.GaussianBlur(3)))
-        img.paste(fill + (0,), (0, 0), Image.new("L", img.size, 0))   # keep alpha intact
     return img
 
 
@@ -86,7 +85,7 @@ def hind_legs(img):
 def body(img):
     """The chest and shoulders behind the head, foreshortened towards the back."""
     paint(img, ellipse(512, 380, 300, 215), FUR, FUR_SHADE, light=(-50, -60))
-    for k, (x, y) in enumerate(((330, 260), (690, 250), (260, 380), (760, 370))):
+    for x, y in ((330, 260), (690, 250), (260, 380), (760, 370)):
         stripe = polygon([(x - 18, y - 60), (x + 18, y - 55), (x + 6, y + 40)])
         img.paste(STRIPE + (255,), (0, 0), stripe)
 
@@ -95,7 +94,7 @@ def front_leg(img, side):
     """A foreleg reaching forward and down, ending in a huge paw with claws."""
     sx = 512 + side * 210
     px, py = 512 + side * 300, 850
-    leg = polygon([(sx - 100, 460), (sx + 100, 440), (px + side * 70 + 40 * side, py - 90),
+    leg = polygon([(sx - 100, 460), (sx + 100, 440), (px + side * 110, py - 90),
                    (px - side * 110, py - 60)])
     leg = ImageChops.lighter(leg, ellipse(sx, 470, 110, 100))
     paint(img, leg, FUR, FUR_SHADE, light=(side * 40, -40))

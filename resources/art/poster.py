@@ -2,9 +2,10 @@
 
 Usage: poster.py OUTPUT.jpg
 """
+import math
 import sys
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from common import add_glow, grain, mix, rng, save_baseline_jpeg
 from poster_scene import (HAZE, Camera, billow_smoke, buildings, embers, far_fire, fireball, fog,
@@ -52,15 +53,12 @@ def soldiers(img, cam, rnd):
 
 
 def _ground_shadow(img, foot, s):
-    from PIL import ImageDraw
     m = Image.new("L", img.size, 0)
     ImageDraw.Draw(m).ellipse((foot[0] - s * 0.6, foot[1] - s * 0.06, foot[0] + s * 0.6, foot[1] + s * 0.1), fill=150)
     img.paste((10, 6, 6), (0, 0), m.filter(ImageFilter.GaussianBlur(s * 0.06)))
 
 
 def _muzzle_flash(img, at, r, rnd):
-    from PIL import ImageDraw
-    import math
     m = Image.new("L", img.size, 0)
     pts = []
     for k in range(16):

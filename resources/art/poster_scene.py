@@ -71,7 +71,6 @@ def road(img, cam):
     for y in range(int(cam.vy), h):
         z = cam.f * cam.eye / max(1e-3, (y - cam.vy))
         col = mix((38, 28, 26), HAZE, fog(z) * 1.1)
-        col = mix(col, (255, 170, 80), max(0.0, 1 - z / 18.0) * 0.0)
         draw.line([(0, y), (w, y)], fill=col)
     # Pavements beside the road, a shade lighter.
     for side in (-1, 1):
@@ -399,7 +398,8 @@ def smoke_plume(img, base, width, height, rnd, drift=0.4, dark=(34, 28, 28), lit
     layer = layer.filter(ImageFilter.GaussianBlur(soft))
     alpha = alpha.filter(ImageFilter.GaussianBlur(soft * 1.5))
     tex = contrast_curve(fractal_noise(img.size, (14, 20), 4, rnd, 0.6), 40, 220)
-    layer = ImageChops.multiply(layer, Image.merge("RGB", [tex.point([int(170 + i * 85 / 255) for i in range(256)])] * 3))
+    tex = tex.point([int(170 + i * 85 / 255) for i in range(256)])
+    layer = ImageChops.multiply(layer, Image.merge("RGB", [tex] * 3))
     img.paste(layer, (0, 0), scale_mask(alpha, opacity))
     return img
 

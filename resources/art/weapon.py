@@ -8,7 +8,7 @@ import sys
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from common import (add_glow, colourize, cubic_bezier, directional_light, fractal_noise,
-                    grain, mix, rng, save_baseline_jpeg, scale_mask, spot_mask)
+                    rng, save_baseline_jpeg, scale_mask, spot_mask)
 
 SIZE = (540, 242)
 SUPER = 2
