@@ -5,4 +5,5 @@ list(APPEND LANSUN_CONTROL_WIDGET_SOURCES
   controls/check_box.cpp
   controls/pic_box.cpp
   controls/edit_box.cpp
+  controls/text_layout.cpp
 )

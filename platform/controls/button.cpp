@@ -1,0 +1,108 @@
+// Button: a push button whose caption wraps, drawn with the style's bevel and
+// focus mark. Enter belongs to the window, never to the button itself.
+#include "platform/controls/control.h"
+#include "platform/controls/text_layout.h"
+#include "platform/controls/unit_widget.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace lansun::platform {
+
+namespace {
+
+class CaptionButton final : public QPushButton {
+public:
+    CaptionButton(const ButtonProperties& props, QWidget* parent)
+        : QPushButton(QString::fromStdString(props.Caption), parent),
+          defaultLook_(props.ButtonType == 1),
+          placement_{props.HAlign, props.VAlign, true}
+    {
+        // Neither setDefault nor autoDefault: both make Enter click the button.
+        setAutoDefault(false);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        // The heavier frame whatever has the focus. The style draws that
+        // frame only around a bevel inset for it, as on an auto-default button.
+        if (defaultLook_)
+            option->features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (defaultLook_) {
+            // The style's default frame stops one pixel short of the right
+            // and bottom edges; the frame covers the whole rectangle.
+            painter.setPen(option.palette.color(QPalette::Shadow));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+
+        QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+            contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        const Caption caption(text(), font(), contents, placement_);
+        if (isEnabled())
+            caption.draw(painter, option.palette.color(QPalette::ButtonText));
+        else
+            caption.drawDisabled(painter, option.palette);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // Not the button's keys: the window may look at them.
+            event->ignore();
+            return;
+        default:
+            QPushButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    bool defaultLook_;
+    TextPlacement placement_;
+};
+
+} // namespace
+
+QWidget* createButton(const UnitRecord& unit, QWidget* parent, EventSink sink)
+{
+    const auto* props = unit.propsIf<ButtonProperties>();
+    if (props == nullptr)
+        return nullptr;
+    auto* button = new CaptionButton(*props, parent);
+    placeUnit(*button, unit);
+    QObject::connect(button, &QAbstractButton::clicked, button, [sink = std::move(sink)] {
+        if (sink)
+            sink(0);
+    });
+    return button;
+}
+
+} // namespace lansun::platform

@@ -1,0 +1,105 @@
+// CheckBox: the style's square and mark at the left, everything else in the
+// back colour, the caption beside the square wrapping within the height.
+#include "platform/colour.h"
+#include "platform/controls/control.h"
+#include "platform/controls/text_layout.h"
+#include "platform/controls/unit_widget.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace lansun::platform {
+
+namespace {
+
+class CaptionCheckBox final : public QCheckBox {
+public:
+    CaptionCheckBox(const CheckBoxProperties& props, QWidget* parent)
+        : QCheckBox(QString::fromStdString(props.Caption), parent),
+          textColour_(props.TextColor),
+          backColour_(props.BackColor),
+          placement_{props.HAlign, props.VAlign, true}
+    {
+        setFocusPolicy(Qt::ClickFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        if (props.LeftText)
+            setLayoutDirection(Qt::RightToLeft); // the square on the right
+        setChecked(props.Checked);
+    }
+
+protected:
+    // The whole rectangle answers the mouse, not only square and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), backColour(backColour_));
+
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        // A disabled square is filled with the window role: the system's, not
+        // whatever the parent window paints itself in.
+        indicator.palette.setColor(QPalette::Window, backColour(kButtonFace));
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &painter, this);
+
+        const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        const Caption caption(text(), font(), contents, placement_);
+        if (isEnabled())
+            caption.draw(painter, toQColor(textColour_));
+        else
+            caption.drawDisabled(painter, option.palette);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = backColour(backColour_);
+            const QRect around = text().isEmpty() ? indicator.rect : caption.boundingRect().adjusted(-1, -1, 1, 1);
+            focus.rect = around & rect();
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // QAbstractButton would move the focus; a check box does nothing.
+            event->ignore();
+            return;
+        default:
+            QCheckBox::keyPressEvent(event);
+        }
+    }
+
+private:
+    Colour textColour_;
+    Colour backColour_;
+    TextPlacement placement_;
+};
+
+} // namespace
+
+QWidget* createCheckBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
+{
+    const auto* props = unit.propsIf<CheckBoxProperties>();
+    if (props == nullptr)
+        return nullptr;
+    auto* box = new CaptionCheckBox(*props, parent);
+    placeUnit(*box, unit);
+    // clicked comes after the state has changed, and only from the user.
+    QObject::connect(box, &QAbstractButton::clicked, box, [sink = std::move(sink)] {
+        if (sink)
+            sink(0);
+    });
+    return box;
+}
+
+} // namespace lansun::platform

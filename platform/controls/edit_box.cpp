@@ -1,0 +1,178 @@
+// EditBox: a one-line text field with its preset text, the caret at the
+// start and nothing selected. It never selects on focus-in and leaves Enter
+// and Esc to the window.
+#include "platform/colour.h"
+#include "platform/controls/control.h"
+#include "platform/controls/unit_widget.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProxyStyle>
+
+namespace lansun::platform {
+
+namespace {
+
+// The password character is a style hint in Qt.
+class PasswordCharStyle final : public QProxyStyle {
+public:
+    PasswordCharStyle(QChar character, QObject* owner)
+        : QProxyStyle(QApplication::style()->name()), character_(character)
+    {
+        setParent(owner);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return character_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar character_;
+};
+
+class TextEditBox final : public QLineEdit {
+public:
+    TextEditBox(const EditBoxProperties& props, QWidget* parent)
+        : QLineEdit(parent),
+          textColour_(props.TextColor),
+          backColour_(props.BackColor),
+          hideSelection_(props.HideSelection)
+    {
+        setFocusPolicy(Qt::ClickFocus);
+        setFrame(props.Border != 0);
+        applyColours();
+        switch (props.Alignment) {
+        case 1: setAlignment(Qt::AlignHCenter | Qt::AlignVCenter); break;
+        case 2: setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+        default: setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (props.InputMode == 1)
+            setReadOnly(true);
+        if (props.InputMode == 2) {
+            setEchoMode(QLineEdit::Password);
+            setStyle(new PasswordCharStyle(QChar(props.PasswordChar), this));
+        }
+        if (props.MaxLength > 0)
+            setMaxLength(props.MaxLength);
+        setText(QString::fromStdString(props.Content));
+        setCursorPosition(0);
+        deselect();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The button face stands for the system colour of the moment.
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            applyColours();
+        return QLineEdit::event(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        // QLineEdit selects everything when focus comes by Tab or shortcut.
+        const bool selecting = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                               || reason == Qt::ShortcutFocusReason;
+        QFocusEvent neutral(QEvent::FocusIn, selecting ? Qt::OtherFocusReason : reason);
+        QLineEdit::focusInEvent(&neutral);
+        if (hidden_.length != 0 && !hasSelectedText())
+            restore(hidden_);
+        hidden_ = {};
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const Selection kept = current();
+        QLineEdit::focusOutEvent(event);
+        // A popup (the context menu) is the box's own: keep things as they are.
+        if (event->reason() == Qt::PopupFocusReason || kept.length == 0)
+            return;
+        if (hideSelection_) {
+            // Kept, but not shown until the focus comes back.
+            hidden_ = kept;
+            deselect();
+        } else if (!hasSelectedText()) {
+            restore(kept);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore(); // the window's keys
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
+        }
+    }
+
+private:
+    struct Selection {
+        int anchor = 0;
+        int length = 0; // signed: negative when the caret is at the start
+    };
+
+    Selection current() const
+    {
+        if (!hasSelectedText())
+            return {};
+        const int start = selectionStart();
+        const int length = selectionLength();
+        return cursorPosition() == start ? Selection{start + length, -length} : Selection{start, length};
+    }
+
+    void restore(const Selection& s) { setSelection(s.anchor, s.length); }
+
+    void applyColours()
+    {
+        QPalette pal = palette();
+        // The style draws the sunken edge's inner light line in the window
+        // role: the system's, not the parent window's.
+        pal.setBrush(QPalette::Window, QApplication::palette().window());
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::Base, backColour(backColour_));
+            pal.setColor(group, QPalette::Text, toQColor(textColour_));
+        }
+        setPalette(pal);
+    }
+
+    Colour textColour_;
+    Colour backColour_;
+    bool hideSelection_;
+    Selection hidden_;
+};
+
+} // namespace
+
+QWidget* createEditBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
+{
+    const auto* props = unit.propsIf<EditBoxProperties>();
+    if (props == nullptr)
+        return nullptr;
+    auto* edit = new TextEditBox(*props, parent);
+    placeUnit(*edit, unit);
+    // One line of the font inside the edge at least.
+    const int frame = props->Border != 0 ? 2 * 2 : 0;
+    const int minimum = QFontMetrics(edit->font()).height() + frame;
+    if (edit->height() < minimum)
+        edit->resize(edit->width(), minimum);
+    // textEdited: the user's changes only, never the preset text.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [sink = std::move(sink)] {
+        if (sink)
+            sink(0);
+    });
+    return edit;
+}
+
+} // namespace lansun::platform

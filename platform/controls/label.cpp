@@ -1,0 +1,60 @@
+// Label: an opaque box in its back colour with its caption drawn over it,
+// cut off at the box's edge. It takes no focus and answers no click.
+#include "platform/colour.h"
+#include "platform/controls/control.h"
+#include "platform/controls/text_layout.h"
+#include "platform/controls/unit_widget.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace lansun::platform {
+
+namespace {
+
+class CaptionLabel final : public QWidget {
+public:
+    CaptionLabel(const LabelProperties& props, QWidget* parent)
+        : QWidget(parent),
+          caption_(QString::fromStdString(props.Caption)),
+          textColour_(props.TextColor),
+          backColour_(props.BackColor),
+          // A wrapped caption runs from the top.
+          placement_{props.HAlign, props.WordWrap ? 0 : props.VAlign, props.WordWrap}
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), backColour(backColour_));
+        const Caption caption(caption_, font(), rect(), placement_);
+        if (isEnabled())
+            caption.draw(painter, toQColor(textColour_));
+        else
+            caption.drawDisabled(painter, palette());
+    }
+
+private:
+    QString caption_;
+    Colour textColour_;
+    Colour backColour_;
+    TextPlacement placement_;
+};
+
+} // namespace
+
+QWidget* createLabel(const UnitRecord& unit, QWidget* parent, EventSink)
+{
+    const auto* props = unit.propsIf<LabelProperties>();
+    if (props == nullptr)
+        return nullptr;
+    auto* label = new CaptionLabel(*props, parent);
+    placeUnit(*label, unit);
+    return label;
+}
+
+} // namespace lansun::platform

@@ -1,0 +1,96 @@
+// PicBox: its back colour, then its picture at own size, stretched, or
+// centred and shrunk. The picture is decoded once; the scaled copy is kept
+// for the box's size so that repaints do not scale again.
+#include "platform/colour.h"
+#include "platform/controls/control.h"
+#include "platform/controls/unit_widget.h"
+#include "platform/geometry.h"
+#include "platform/qt_image.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace lansun::platform {
+
+namespace {
+
+class PictureBox final : public QWidget {
+public:
+    PictureBox(const PicBoxProperties& props, QWidget* parent)
+        : QWidget(parent),
+          picture_(decodeToQImage(props.Picture)),
+          displayMode_(props.DisplayMode),
+          backColour_(props.BackColor),
+          sunken_(props.Border != 0)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QRect area = rect();
+        if (sunken_) {
+            qDrawWinPanel(&painter, area, palette(), true);
+            area.adjust(2, 2, -2, -2);
+        }
+        painter.fillRect(area, backColour(backColour_));
+        if (picture_.isNull() || area.isEmpty())
+            return;
+        painter.setClipRect(area, Qt::IntersectClip);
+
+        switch (displayMode_) {
+        case 1:
+            painter.drawImage(area.topLeft(), scaledTo(area.size()));
+            break;
+        case 2: {
+            const Rect fit = centredFitRect(area.width(), area.height(), picture_.width(), picture_.height());
+            const QPoint at = area.topLeft() + QPoint(fit.x, fit.y);
+            if (fit.width == picture_.width() && fit.height == picture_.height())
+                painter.drawImage(at, picture_);
+            else if (fit.width > 0 && fit.height > 0)
+                painter.drawImage(at, scaledTo(QSize(fit.width, fit.height)));
+            break;
+        }
+        default:
+            painter.drawImage(area.topLeft(), picture_);
+        }
+    }
+
+private:
+    const QImage& scaledTo(QSize size)
+    {
+        if (size == picture_.size())
+            return picture_;
+        if (scaled_.isNull() || scaled_.size() != size) {
+            // Averaging only pays on a deep display; else keep one source pixel each.
+            const Qt::TransformationMode mode = depth() > 16 ? Qt::SmoothTransformation : Qt::FastTransformation;
+            scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, mode);
+        }
+        return scaled_;
+    }
+
+    QImage picture_;
+    QImage scaled_;
+    int displayMode_;
+    Colour backColour_;
+    bool sunken_;
+};
+
+} // namespace
+
+QWidget* createPicBox(const UnitRecord& unit, QWidget* parent, EventSink)
+{
+    const auto* props = unit.propsIf<PicBoxProperties>();
+    if (props == nullptr)
+        return nullptr;
+    auto* box = new PictureBox(*props, parent);
+    placeUnit(*box, unit);
+    return box;
+}
+
+} // namespace lansun::platform

@@ -1,0 +1,81 @@
+// What every kind of this group promises the live window: made hidden in its
+// parent at the record's rectangle, disabled by the flag, the right focus
+// policy, and nothing for a record whose properties are of another kind.
+#include "controls_support.h"
+
+#include <gtest/gtest.h>
+
+namespace lansun::test {
+namespace {
+
+using Creator = QWidget* (*)(const UnitRecord&, QWidget*, platform::EventSink);
+
+struct KindCase {
+    const char* name;
+    UnitTypeId kind;
+    Creator create;
+    Properties props;
+    Qt::FocusPolicy focus;
+};
+
+std::vector<KindCase> kindCases()
+{
+    ButtonProperties button;
+    button.Caption = "开始杀虐";
+    LabelProperties label;
+    label.Caption = "速度调节";
+    CheckBoxProperties check;
+    check.Caption = "飞天盾地";
+    EditBoxProperties edit;
+    edit.Content = "在线客服离线中，请加其他客服咨询";
+    return {
+        {"Button", UnitTypeId::Button, platform::createButton, button, Qt::ClickFocus},
+        {"Label", UnitTypeId::Label, platform::createLabel, label, Qt::NoFocus},
+        {"CheckBox", UnitTypeId::CheckBox, platform::createCheckBox, check, Qt::ClickFocus},
+        {"PicBox", UnitTypeId::PicBox, platform::createPicBox, PicBoxProperties{}, Qt::NoFocus},
+        {"EditBox", UnitTypeId::EditBox, platform::createEditBox, edit, Qt::ClickFocus},
+    };
+}
+
+TEST(ControlContract, EachKindIsCreatedHiddenAtItsRectangle)
+{
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        for (std::uint32_t flags : {std::uint32_t{kVisibleTabStop}, std::uint32_t{kVisibleTabStop | FlagDisabled}}) {
+            Host host;
+            UnitRecord unit;
+            unit.TypeId = c.kind;
+            unit.Left = 128;
+            unit.Top = 280;
+            unit.Width = 184;
+            unit.Height = 40;
+            unit.Flags = flags;
+            unit.Props = c.props;
+            QWidget* w = c.create(unit, host.widget(), {});
+            ASSERT_NE(w, nullptr);
+            host.show();
+            EXPECT_EQ(w->parentWidget(), host.widget());
+            EXPECT_EQ(w->geometry(), QRect(128, 280, 184, 40));
+            EXPECT_TRUE(w->isHidden()); // the window shows it, not the creator
+            EXPECT_EQ(w->isEnabled(), (flags & FlagDisabled) == 0);
+            EXPECT_EQ(w->focusPolicy(), c.focus);
+        }
+    }
+}
+
+TEST(ControlContract, RecordOfAnotherKindMakesNothing)
+{
+    Host host;
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        UnitRecord unit;
+        unit.TypeId = c.kind;
+        unit.Width = 10;
+        unit.Height = 10;
+        unit.Props = SuperBarProperties{};
+        EXPECT_EQ(c.create(unit, host.widget(), {}), nullptr);
+    }
+}
+
+} // namespace
+} // namespace lansun::test
