@@ -38,10 +38,13 @@ TEST_F(ProgramTest, StartWindowPosterPurpleLabelsAndCheckBoxBlock)
     EXPECT_EQ(at(img, 390, 15), face);
     EXPECT_EQ(at(img, 392, 15), kPurple);
     EXPECT_EQ(at(img, 414, 55), face); // 标签2 spans the column
-    // The eight check boxes make one red block from y 96 to 271 at its right edge.
-    for (int y = 96; y < 272; ++y) {
-        ASSERT_EQ(at(img, 413, y), kRed) << "y " << y;
+    // The eight check boxes make one red block from y 96 to 271: its right
+    // edge, beyond the widest caption, and its top and bottom rows.
+    for (int y = 96; y < 272; ++y)
         ASSERT_EQ(at(img, 415, y), kRed) << "y " << y;
+    for (int x = 336; x < 416; ++x) {
+        ASSERT_EQ(at(img, x, 96), kRed) << "x " << x;
+        ASSERT_EQ(at(img, x, 271), kRed) << "x " << x;
     }
     EXPECT_EQ(at(img, 415, 92), kPurple); // the strip between picker and check boxes
 }
