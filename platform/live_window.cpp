@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace lansun::platform {
@@ -104,11 +105,12 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
     if (p.Position == 1) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const Point at = centredPosition(screen.width(), screen.height(), own.Width, own.Height);
-        move(screen.x() + at.x, screen.y() + at.y);
+        framePosition_ = QPoint(screen.x() + at.x, screen.y() + at.y);
     } else {
-        move(own.Left, own.Top);
+        framePosition_ = QPoint(own.Left, own.Top);
     }
-    applyOuterSize();
+    move(framePosition_);
+    applyOuterSize(g_frameMargins);
     if (own.disabled())
         enabled_ = false;
     if (owner)
@@ -225,14 +227,34 @@ void LiveWindow::showAndActivate()
     show();
     raise();
     activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        settleFrame(0);
 }
 
-void LiveWindow::applyOuterSize()
+void LiveWindow::settleFrame(int attempt)
+{
+    // The frame is known only once the window manager has framed the window;
+    // until then keep asking, briefly. Then the outer rectangle is set to the
+    // defined size at the defined place.
+    const QWindow* handle = windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    if (m.isNull() && attempt < 50) {
+        QPointer<LiveWindow> self(this);
+        QTimer::singleShot(10, this, [self, attempt] {
+            if (self)
+                self->settleFrame(attempt + 1);
+        });
+        return;
+    }
+    if (!m.isNull())
+        g_frameMargins = m;
+    applyOuterSize(m);
+    move(framePosition_);
+}
+
+void LiveWindow::applyOuterSize(const QMargins& m)
 {
     const UnitRecord& own = definition_.window();
-    QMargins m = g_frameMargins;
-    if (const QWindow* handle = windowHandle(); handle && isVisible())
-        m = g_frameMargins = handle->frameMargins();
     const QSize client(own.Width - m.left() - m.right(), own.Height - m.top() - m.bottom());
     if (client != size() || minimumSize() != client || maximumSize() != client)
         setFixedSize(client); // Border 2: the user cannot resize it
@@ -241,14 +263,6 @@ void LiveWindow::applyOuterSize()
 bool LiveWindow::event(QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Expose:
-        // The frame is known only once the window manager has framed the window.
-        if (isVisible())
-            applyOuterSize();
-        break;
     case QEvent::WindowActivate:
         if (!enabled_ && activatedOnce_) {
             passActivation(this);

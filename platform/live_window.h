@@ -60,11 +60,13 @@ private:
     bool handleKey(QKeyEvent* key);
     void raiseEnter();
     void focusTabStop(int index);
-    void applyOuterSize();
+    void applyOuterSize(const QMargins& frame);
+    void settleFrame(int attempt);
     const QPixmap& scaledPicture(const QSize& size);
 
     const WindowDefinition& definition_;
     LiveWindow* parent_ = nullptr;
+    QPoint framePosition_; // where the outer rectangle's top-left belongs
     std::vector<QWidget*> controls_; // by list index; [0] is null
     bool enabled_ = true;
     bool modalMark_ = false;
