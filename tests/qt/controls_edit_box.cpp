@@ -170,6 +170,18 @@ TEST(EditBox, EachCreationStartsFromThePresetText)
     EXPECT_EQ(second->cursorPosition(), 0);
 }
 
+TEST(EditBox, TooLowBoxGrowsToOneLineInsideItsEdge)
+{
+    Host host;
+    const int line = QFontMetrics(QApplication::font()).height();
+    EditBoxProperties p;
+    p.Content = "abc";
+    QWidget* low = platform::createEditBox(makeUnit(UnitTypeId::EditBox, 0, 0, 200, 8, p), host.widget(), {});
+    EXPECT_EQ(low->geometry(), QRect(0, 0, 200, line + 4));
+    QWidget* kept = platform::createEditBox(makeUnit(UnitTypeId::EditBox, 0, 30, 200, line + 4, p), host.widget(), {});
+    EXPECT_EQ(kept->height(), line + 4);
+}
+
 TEST(EditBox, DisabledBoxTakesNoInput)
 {
     Host host;
