@@ -29,7 +29,7 @@ public:
     Caption& operator=(const Caption&) = delete;
 
     int lineCount() const { return lineCount_; }
-    // Where the lines' ink-bearing extent lies; may reach beyond the box.
+    // The rectangle the laid-out lines take; may reach beyond the box.
     QRect boundingRect() const { return bounds_; }
 
     void draw(QPainter& painter, const QColor& colour) const;
