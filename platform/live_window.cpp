@@ -227,8 +227,7 @@ void LiveWindow::showAndActivate()
     show();
     raise();
     activateWindow();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        settleFrame(0);
+    settleFrame(0);
 }
 
 void LiveWindow::settleFrame(int attempt)
