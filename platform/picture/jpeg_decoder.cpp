@@ -106,15 +106,21 @@ void cmykRowToBgra(std::uint8_t* row, int width, bool inverted)
     }
 }
 
-[[gnu::noinline]] bool readPixels(JpegJob& job)
+// A progressive file is read whole here, so damaged data fails before the
+// output is allocated.
+[[gnu::noinline]] bool startDecompress(JpegJob& job)
 {
     if (setjmp(job.error.jump))
         return false;
     jpeg_start_decompress(&job.cinfo);
-    Image& image = *job.image;
-    if (job.cinfo.output_width != static_cast<JDIMENSION>(image.width) ||
-        job.cinfo.output_height != static_cast<JDIMENSION>(image.height) || job.cinfo.output_components != 4)
+    return job.cinfo.output_components == 4;
+}
+
+[[gnu::noinline]] bool readRows(JpegJob& job)
+{
+    if (setjmp(job.error.jump))
         return false;
+    Image& image = *job.image;
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     while (job.cinfo.output_scanline < job.cinfo.output_height) {
         JSAMPROW rows[8];
@@ -143,12 +149,13 @@ std::optional<Image> decodeJpeg(Bytes data)
     JpegJob job;
     job.input = data;
     std::optional<Image> image;
-    if (readHeader(job)) {
-        // Decoding at full scale, so the output is the frame's own size.
-        image = allocateImage(job.cinfo.image_width, job.cinfo.image_height);
+    // Each phase that calls the library has its own setjmp; allocating
+    // happens between them, where no longjmp can cross it.
+    if (readHeader(job) && withinLimits(job.cinfo.image_width, job.cinfo.image_height) && startDecompress(job)) {
+        image = allocateImage(job.cinfo.output_width, job.cinfo.output_height);
         if (image) {
             job.image = &*image;
-            if (!readPixels(job))
+            if (!readRows(job))
                 image.reset();
         }
     }
