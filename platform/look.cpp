@@ -16,6 +16,8 @@ void applyDesktopLook(QApplication& app)
     QFont font(QStringLiteral("AR PL UMing CN"));
     font.setPixelSize(12);
     font.setStyleHint(QFont::SansSerif);
+    // Classic desktop text: solid pixels in the text colour, no grey edges.
+    font.setStyleStrategy(QFont::NoAntialias);
     app.setFont(font);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 
 namespace lansun::test {
@@ -14,19 +15,28 @@ std::string readFile(const std::string& path)
 
 std::vector<FormSource> programForms()
 {
-    std::vector<FormSource> forms;
-    for (const char* name : {"start_window.toml", "notice_window.toml", "service_window.toml"})
-        forms.push_back({name, readFile(std::string(LANSUN_FORM_DIR) + "/" + name)});
+    static const std::vector<FormSource> forms = [] {
+        std::vector<FormSource> f;
+        for (const char* name : {"start_window.toml", "notice_window.toml", "service_window.toml"})
+            f.push_back({name, readFile(std::string(LANSUN_FORM_DIR) + "/" + name)});
+        return f;
+    }();
     return forms;
 }
 
 PictureResolver programPictures()
 {
+    // Read once: the reader asks for the same pictures many times over.
+    static std::map<std::string, Picture, std::less<>> cache;
     return [](std::string_view name) -> Picture {
-        const std::string bytes = readFile(std::string(LANSUN_RESOURCE_DIR) + "/" + std::string(name));
-        if (bytes.empty())
-            return nullptr;
-        return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+        auto it = cache.find(name);
+        if (it == cache.end()) {
+            const std::string bytes = readFile(std::string(LANSUN_RESOURCE_DIR) + "/" + std::string(name));
+            Picture p = bytes.empty() ? nullptr
+                                      : std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+            it = cache.emplace(std::string(name), std::move(p)).first;
+        }
+        return it->second;
     };
 }
 
