@@ -36,6 +36,16 @@ TEST_F(ProgramTest, StartWindowIsDisabledWhileASecondaryWindowIsOpen)
     }
 }
 
+TEST_F(ProgramTest, ActivatingTheDisabledStartWindowActivatesTheModalWindow)
+{
+    whileModal("按钮2", kService, [this](platform::LiveWindow* service) {
+        start->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(service));
+        EXPECT_EQ(QApplication::activeWindow(), service);
+    });
+}
+
 TEST_F(ProgramTest, FocusReturnsToTheClickedButtonAfterTheModalWindow)
 {
     control(start, "按钮1")->setFocus();
