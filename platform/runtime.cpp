@@ -72,7 +72,6 @@ void readDefinitionsFrom(const ProgramDescription& d)
     if (!set || !bindHandlers(*set, d.Handlers))
         FatalError(QString::fromUtf8(kReasonDefinitions));
     g_runtime.definitions = std::move(*set);
-    g_runtime.definitionsRead = true;
 }
 
 void endProcess(int code)
@@ -251,7 +250,6 @@ void runEndSteps()
     Runtime& rt = g_runtime;
     ++rt.eventLock;
     rt.definitions = {};
-    rt.definitionsRead = false;
     const std::vector<Routine> routines = std::move(rt.endRoutines);
     rt.endRoutines.clear();
     for (Routine r : routines)

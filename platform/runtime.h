@@ -60,7 +60,6 @@ int RunApplication(int argc, char** argv, int (*startRoutine)());
 struct Runtime {
     const ProgramDescription* description = nullptr;
     DefinitionSet definitions;
-    bool definitionsRead = false;
     std::vector<Routine> endRoutines;
     std::vector<std::string> startedLibraries;
     bool loopStarted = false;

@@ -84,6 +84,18 @@ TEST_F(ProgramTest, EventsDuringCreationOrAfterTheEndReachNoHandler)
     EXPECT_EQ(links.size(), 1u);
 }
 
+TEST_F(ProgramTest, AHandlerSeesWhichUnitRaisedItsEvent)
+{
+    static platform::EventSource seen;
+    // 按钮6 of StartWindow, bound here to a recording handler.
+    for (EventBinding& b : platform::runtime().definitions.Windows[0].Units[4].Events)
+        b.Handler = [] { seen = platform::currentEventSource(); };
+    click(start, "按钮6");
+    EXPECT_EQ(seen.window, kStart);
+    EXPECT_EQ(seen.unit, 0x16010036u);
+    EXPECT_EQ(platform::currentEventSource().window, 0u); // cleared once the handler returned
+}
+
 TEST_F(ProgramTest, DispatchFromAnInvalidSourceIsFatal)
 {
     struct Case {
