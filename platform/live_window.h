@@ -64,7 +64,7 @@ private:
     void settleFrame(int attempt);
     const QPixmap& scaledPicture(const QSize& size);
 
-    const WindowDefinition& definition_;
+    const WindowDefinition definition_; // its own copy: the set may be released first at a fatal end
     LiveWindow* parent_ = nullptr;
     QPoint framePosition_; // where the outer rectangle's top-left belongs
     std::vector<QWidget*> controls_; // by list index; [0] is null
