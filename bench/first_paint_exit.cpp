@@ -1,0 +1,54 @@
+#include "bench/first_paint_exit.h"
+
+#include "bench/proc_stats.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace lansun::bench {
+
+FirstPaintExit::FirstPaintExit(QWidget* window, std::int64_t mainStartNs) : QObject(window), mainStartNs_(mainStartNs)
+{
+    window->installEventFilter(this);
+    // A window that never paints would hang the series; give up loudly.
+    QTimer::singleShot(20000, this, [] {
+        std::fprintf(stderr, "no first paint within 20 s\n");
+        std::_Exit(3);
+    });
+}
+
+bool FirstPaintExit::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !seen_) {
+        seen_ = true;
+        // Queued: runs once the whole window, children included, has been
+        // painted and flushed in this round.
+        QMetaObject::invokeMethod(this, &FirstPaintExit::report, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void FirstPaintExit::report()
+{
+    const std::int64_t launch = sinceLaunchNs();
+    const std::int64_t inMain = monotonicNs() - mainStartNs_;
+    const Memory m = readMemory();
+    std::printf("first_paint_ns=%lld main_to_paint_ns=%lld paint_rss_kb=%ld paint_hwm_kb=%ld\n",
+                static_cast<long long>(launch), static_cast<long long>(inMain), m.rssKb, m.hwmKb);
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+void reportExit()
+{
+    const Memory m = readMemory();
+    std::printf("exit_rss_kb=%ld exit_hwm_kb=%ld\n", m.rssKb, m.hwmKb);
+    std::fflush(stdout);
+}
+
+} // namespace lansun::bench

@@ -1,0 +1,173 @@
+// Starts two programs in alternation, the same way each time, and compares
+// their start to first paint, their whole run and their peak memory.
+//
+//   bench_launch PAIRS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B
+//
+// Each run gets LANSUN_BENCH_T0_NS, the monotonic clock just before the
+// spawn; the program prints first_paint_ns=... measured from it. Pairs run
+// A,B then B,A in turn so that a drift in the machine hits both alike.
+#include "bench/proc_stats.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double firstPaintMs = -1;
+    double wallMs = -1;
+    long maxRssKb = -1;   // from the kernel, for the whole run
+    long paintHwmKb = -1; // VmHWM when the first paint was done
+};
+
+long field(const std::string& out, const char* key)
+{
+    const std::size_t at = out.find(key);
+    return at == std::string::npos ? -1 : std::strtol(out.c_str() + at + std::strlen(key), nullptr, 10);
+}
+
+Run runOnce(const char* program)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(2);
+    }
+    char errPath[] = "/tmp/bench_launch_err_XXXXXX";
+    const int err = mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    const std::int64_t t0 = lansun::bench::monotonicNs();
+    setenv("LANSUN_BENCH_T0_NS", std::to_string(t0).c_str(), 1);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) {
+        std::perror(program);
+        std::exit(2);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const std::int64_t t1 = lansun::bench::monotonicNs();
+    posix_spawn_file_actions_destroy(&actions);
+
+    Run r;
+    r.wallMs = static_cast<double>(t1 - t0) / 1e6;
+    r.maxRssKb = usage.ru_maxrss;
+    r.firstPaintMs = static_cast<double>(field(text, "first_paint_ns=")) / 1e6;
+    r.paintHwmKb = field(text, "paint_hwm_kb=");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || r.firstPaintMs < 0) {
+        std::fprintf(stderr, "%s failed (status %d); its output:\n%s", program, status, text.c_str());
+        lseek(err, 0, SEEK_SET);
+        for (ssize_t n; (n = read(err, buf, sizeof buf)) > 0;)
+            std::fwrite(buf, 1, static_cast<std::size_t>(n), stderr);
+        std::exit(2);
+    }
+    close(err);
+    unlink(errPath);
+    return r;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+template <class F> std::vector<double> column(const std::vector<Run>& runs, F f)
+{
+    std::vector<double> v;
+    for (const Run& r : runs)
+        v.push_back(f(r));
+    return v;
+}
+
+void describe(const char* label, const std::vector<Run>& runs)
+{
+    const auto paint = column(runs, [](const Run& r) { return r.firstPaintMs; });
+    const auto wall = column(runs, [](const Run& r) { return r.wallMs; });
+    const auto rss = column(runs, [](const Run& r) { return r.maxRssKb / 1024.0; });
+    std::printf("  %-8s first paint median %7.2f ms (min %7.2f, max %7.2f)   whole run median %7.2f ms   "
+                "peak RSS median %6.2f MiB\n",
+                label, median(paint), *std::min_element(paint.begin(), paint.end()),
+                *std::max_element(paint.begin(), paint.end()), median(wall), median(rss));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: %s PAIRS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B\n", argv[0]);
+        return 2;
+    }
+    const int pairs = std::atoi(argv[1]);
+    const int warmup = std::atoi(argv[2]);
+    const char* labelA = argv[3];
+    const char* programA = argv[4];
+    const char* labelB = argv[5];
+    const char* programB = argv[6];
+
+    for (int i = 0; i < warmup; ++i) {
+        runOnce(programA);
+        runOnce(programB);
+    }
+    std::vector<Run> a, b;
+    std::vector<double> paintRatio, wallRatio, rssDiffMiB;
+    for (int i = 0; i < pairs; ++i) {
+        Run ra, rb;
+        if (i % 2 == 0) {
+            ra = runOnce(programA);
+            rb = runOnce(programB);
+        } else {
+            rb = runOnce(programB);
+            ra = runOnce(programA);
+        }
+        a.push_back(ra);
+        b.push_back(rb);
+        paintRatio.push_back(ra.firstPaintMs / rb.firstPaintMs);
+        wallRatio.push_back(ra.wallMs / rb.wallMs);
+        rssDiffMiB.push_back((ra.maxRssKb - rb.maxRssKb) / 1024.0);
+    }
+    std::printf("%d pairs after %d warm-up pairs\n", pairs, warmup);
+    describe(labelA, a);
+    describe(labelB, b);
+    const double hwmDiff = median(column(a, [](const Run& r) { return r.paintHwmKb / 1024.0; })) -
+                           median(column(b, [](const Run& r) { return r.paintHwmKb / 1024.0; }));
+    std::printf("  median of pair ratios %s/%s: first paint %.3f, whole run %.3f\n", labelA, labelB,
+                median(paintRatio), median(wallRatio));
+    std::printf("  peak RSS %s - %s: median of pair differences %+.2f MiB (VmHWM at first paint: %+.2f MiB)\n", labelA,
+                labelB, median(rssDiffMiB), hwmDiff);
+    // Machine-readable lines for run.sh.
+    std::printf("RESULT start_ratio %.3f\n", median(paintRatio));
+    std::printf("RESULT wall_ratio %.3f\n", median(wallRatio));
+    std::printf("RESULT a_paint_ms %.2f\n", median(column(a, [](const Run& r) { return r.firstPaintMs; })));
+    std::printf("RESULT b_paint_ms %.2f\n", median(column(b, [](const Run& r) { return r.firstPaintMs; })));
+    std::printf("RESULT a_rss_mib %.2f\n", median(column(a, [](const Run& r) { return r.maxRssKb / 1024.0; })));
+    std::printf("RESULT b_rss_mib %.2f\n", median(column(b, [](const Run& r) { return r.maxRssKb / 1024.0; })));
+    std::printf("RESULT rss_diff_mib %.2f\n", median(rssDiffMiB));
+    return 0;
+}
