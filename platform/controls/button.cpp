@@ -98,10 +98,7 @@ QWidget* createButton(const UnitRecord& unit, QWidget* parent, EventSink sink)
         return nullptr;
     auto* button = new CaptionButton(*props, parent);
     placeUnit(*button, unit);
-    QObject::connect(button, &QAbstractButton::clicked, button, [sink = std::move(sink)] {
-        if (sink)
-            sink(0);
-    });
+    raiseOnClick(*button, std::move(sink));
     return button;
 }
 

@@ -94,11 +94,7 @@ QWidget* createCheckBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
         return nullptr;
     auto* box = new CaptionCheckBox(*props, parent);
     placeUnit(*box, unit);
-    // clicked comes after the state has changed, and only from the user.
-    QObject::connect(box, &QAbstractButton::clicked, box, [sink = std::move(sink)] {
-        if (sink)
-            sink(0);
-    });
+    raiseOnClick(*box, std::move(sink));
     return box;
 }
 
