@@ -35,7 +35,11 @@ if [ -z "$id" ]; then
   exit 1
 fi
 sleep 1
-import -window root "$shot"
+# The start window with its frame: the client's place widened by the frame extents.
+eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4} /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g') || true
+fl=${fl:-0}; fr=${fr:-0}; ft=${ft:-0}; fb=${fb:-0}
+import -window root -crop "$((w + fl + fr))x$((h + ft + fb))+$((x - fl))+$((y - ft))" +repage "$shot"
 echo "Screenshot of the start window: $shot"
 xdotool windowactivate --sync "$id" key Escape || kill "$app"
 wait "$app" && echo "The program ended with exit code 0."
