@@ -7,7 +7,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build=${1:-$root/../build-fuzz}
+build=$(cd "${1:-$root/../build-fuzz}" && pwd)
 resources=$root/resources
 corpus=$build/fuzz/corpus
 python=/usr/bin/python3

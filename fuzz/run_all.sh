@@ -14,7 +14,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build=${BUILD_DIR:-$root/../build-fuzz}
+build=$(cd "${BUILD_DIR:-$root/../build-fuzz}" && pwd) || exit 2
 seconds=${1:-60}
 shift || true
 jobs=${FUZZ_JOBS:-1}
