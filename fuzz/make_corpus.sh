@@ -3,7 +3,7 @@
 # (whole, and reduced by derive_seeds.py) and the picture-loader test fixtures.
 #
 # usage: fuzz/make_corpus.sh [BUILD_DIR]   (default: ../build-fuzz next to the tree)
-# writes BUILD_DIR/fuzz/corpus/fuzz_picture and BUILD_DIR/fuzz/corpus/fuzz_ico
+# writes BUILD_DIR/fuzz/corpus/fuzz_picture, fuzz_ico and fuzz_reader
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -32,6 +32,16 @@ if [ -s "$resources/program.ico" ]; then
 fi
 "$python" "$here/derive_seeds.py" "$resources" "$corpus/fuzz_picture" "$corpus/fuzz_ico"
 
-for target in fuzz_picture fuzz_ico; do
+# The reader: the program's three forms, each alone and all three joined by NUL bytes.
+forms=$build/windows/forms
+rm -rf "$corpus/fuzz_reader"
+mkdir -p "$corpus/fuzz_reader"
+for name in start_window notice_window service_window; do
+    cp "$forms/$name.toml" "$corpus/fuzz_reader/$name"
+done
+{ cat "$forms/start_window.toml"; printf '\0'; cat "$forms/notice_window.toml"; printf '\0'; cat "$forms/service_window.toml"; } \
+    >"$corpus/fuzz_reader/all_three"
+
+for target in fuzz_picture fuzz_ico fuzz_reader; do
     echo "$target: $(ls "$corpus/$target" | wc -l) seeds in $corpus/$target"
 done
