@@ -1,0 +1,29 @@
+# End-to-end tests: the real program under Xvfb and openbox, driven with
+# xdotool. Skipped (exit 77) where those tools are missing.
+
+# The program with a damaged definition set, for the fatal start.
+add_executable(lansun_damaged e2e/damaged_main.cpp)
+target_link_libraries(lansun_damaged PRIVATE lansun_program)
+set_target_properties(lansun_damaged PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+# A semicolon would split the ENVIRONMENT list.
+set(e2e_env
+  "LANSUN_PROGRAM=$<TARGET_FILE:lansun>"
+  "LANSUN_DAMAGED=$<TARGET_FILE:lansun_damaged>")
+foreach(setting InviteLink LatestVersionLink VideoLink ServiceAccount)
+  string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" name "${setting}")
+  string(TOUPPER "LANSUN_${name}" name)
+  string(REPLACE ";" "\\;" value "${${setting}}")
+  list(APPEND e2e_env "${name}=${value}")
+endforeach()
+
+# Each module is one CTest test; each of its cases starts its own X server.
+foreach(module windows links modal ending pixels faults)
+  add_test(NAME e2e_${module}
+    COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_e2e.py test_${module})
+  set_tests_properties(e2e_${module} PROPERTIES
+    ENVIRONMENT "${e2e_env}"
+    SKIP_RETURN_CODE 77
+    TIMEOUT 150
+    LABELS e2e)
+endforeach()

@@ -1,0 +1,429 @@
+"""One end-to-end session: a private X server with openbox, the program under
+test started with a clean environment, a recording browser, and helpers to
+look at windows and to click and type as a person would. Everything started
+here is stopped on leaving the session, whatever happened."""
+
+import io
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from PIL import Image
+
+import xclient
+
+SCREEN_W, SCREEN_H = 1920, 1080
+TOOL_TIMEOUT = 15  # seconds for any single X tool call
+
+START_TITLE = "CF岚隼飞天全能型透视辅助至尊版2.1+飞天盾地+子弹穿墙"
+NOTICE_TITLE = "提示：请更新最新版进行游戏体验"
+SERVICE_TITLE = "客服QQ咨询"
+
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "xdg-open")
+
+
+def missing_tools():
+    return [t for t in REQUIRED_TOOLS if shutil.which(t) is None]
+
+
+def program_path():
+    return os.environ["LANSUN_PROGRAM"]
+
+
+def expected_links():
+    return {
+        "InviteLink": os.environ["LANSUN_INVITE_LINK"],
+        "LatestVersionLink": os.environ["LANSUN_LATEST_VERSION_LINK"],
+        "VideoLink": os.environ["LANSUN_VIDEO_LINK"],
+    }
+
+
+def service_account():
+    return os.environ["LANSUN_SERVICE_ACCOUNT"]
+
+
+class Rect:
+    def __init__(self, x, y, w, h):
+        self.x, self.y, self.w, self.h = x, y, w, h
+
+    def centre(self):
+        return self.x + self.w // 2, self.y + self.h // 2
+
+    def __eq__(self, other):
+        return (self.x, self.y, self.w, self.h) == (other.x, other.y, other.w, other.h)
+
+    def __repr__(self):
+        return f"Rect({self.x}, {self.y}, {self.w}x{self.h})"
+
+
+class Session:
+    """Use as a context manager; `program` defaults to the real program."""
+
+    def __init__(self, program=None, start_program=True):
+        self.program = program or program_path()
+        self.start_program = start_program
+        self.procs = []
+        self.app = None
+        self.display = None
+        self.dir = None
+
+    # ---- lifecycle -----------------------------------------------------
+
+    def __enter__(self):
+        self.dir = tempfile.mkdtemp(prefix="lansun-e2e-")
+        try:
+            self._start_x()
+            self._start_wm()
+            self._make_browser()
+            if self.start_program:
+                self.launch()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def close(self):
+        # The program first, then the window manager, then the server.
+        for proc in reversed(self.procs):
+            _stop_group(proc)
+        self.procs = []
+        if self.dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
+            self.dir = None
+
+    def _start_x(self):
+        read_fd, write_fd = os.pipe()
+        try:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=open(os.path.join(self.dir, "xvfb.log"), "wb"), start_new_session=True)
+            self.procs.append(xvfb)
+            os.close(write_fd)
+            write_fd = -1
+            number = b""
+            deadline = time.monotonic() + 10
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_fd], [], [], left)[0]:
+                    raise RuntimeError("Xvfb did not report a display number")
+                chunk = os.read(read_fd, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before it was ready")
+                number += chunk
+        finally:
+            os.close(read_fd)
+            if write_fd >= 0:
+                os.close(write_fd)
+        self.display = ":" + number.decode().strip()
+
+    def _start_wm(self):
+        home = os.path.join(self.dir, "wm-home")
+        os.makedirs(home)
+        env = {"DISPLAY": self.display, "HOME": home, "PATH": "/usr/bin:/bin"}
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(self.dir, "openbox.log"), "wb"),
+                              start_new_session=True)
+        self.procs.append(wm)
+        self.wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                      10, "openbox did not start")
+        xclient.wait_until_managing(self.display)
+        self.wait_for(lambda: not self.client_list(), 5, "the probe window stayed managed")
+
+    def _make_browser(self):
+        self.links_file = os.path.join(self.dir, "links")
+        self.browser = os.path.join(self.dir, "browser")
+        # Each call appends its argument count and its first argument, NUL-ended.
+        with open(self.browser, "w") as f:
+            f.write("#!/bin/sh\nprintf '%s:%s\\0' \"$#\" \"$1\" >> '" + self.links_file + "'\n")
+        os.chmod(self.browser, 0o755)
+        open(self.links_file, "wb").close()
+
+    def program_env(self):
+        home = os.path.join(self.dir, "home")
+        run = os.path.join(self.dir, "run")
+        empty = os.path.join(self.dir, "empty")
+        for d in (home, run, empty):
+            os.makedirs(d, exist_ok=True)
+        os.chmod(run, 0o700)
+        # No desktop is named and no system handler can be found, so the real
+        # xdg-open falls back to BROWSER.
+        return {
+            "DISPLAY": self.display, "HOME": home, "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8",
+            "XDG_RUNTIME_DIR": run, "XDG_DATA_DIRS": empty, "XDG_CONFIG_DIRS": empty,
+            "BROWSER": self.browser, "QT_QPA_PLATFORM": "xcb",
+        }
+
+    def launch(self, program=None):
+        """Starts the program (again, after it has ended)."""
+        self.app = subprocess.Popen([program or self.program], env=self.program_env(),
+                                    cwd=self.dir, stdin=subprocess.DEVNULL,
+                                    stdout=open(os.path.join(self.dir, "app.log"), "ab"),
+                                    stderr=subprocess.STDOUT, start_new_session=True)
+        self.procs.append(self.app)
+        return self.app
+
+    def app_log(self):
+        try:
+            with open(os.path.join(self.dir, "app.log"), "rb") as f:
+                return f.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    def wait_exit(self, timeout=10):
+        """The program's exit code; None if it is still running after `timeout`."""
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def running(self):
+        return self.app is not None and self.app.poll() is None
+
+    # ---- tools ---------------------------------------------------------
+
+    def x(self, *args, check=False):
+        env = {"DISPLAY": self.display, "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}
+        r = subprocess.run(list(args), env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                           timeout=TOOL_TIMEOUT)
+        if check and r.returncode != 0:
+            raise RuntimeError(f"{args[0]} failed ({r.returncode}): {r.stderr.decode(errors='replace')}")
+        return r.stdout.decode(errors="replace")
+
+    @staticmethod
+    def wait_for(condition, timeout, what):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s: {what}")
+            time.sleep(0.02)
+
+    # ---- windows -------------------------------------------------------
+
+    def client_list(self):
+        """Ids of the windows openbox manages, oldest first."""
+        out = self.x("xprop", "-root", "_NET_CLIENT_LIST")
+        return [int(h, 16) for h in re.findall(r"0x[0-9a-f]+", out)]
+
+    def title(self, win):
+        return self.prop_text(win, "_NET_WM_NAME")
+
+    def managed(self):
+        """{title: id} of the managed windows."""
+        return {self.title(w): w for w in self.client_list()}
+
+    def find(self, title):
+        return self.managed().get(title)
+
+    def wait_window(self, title, timeout=10):
+        win = self.wait_for(lambda: self.find(title) if self._viewable(self.find(title)) else None,
+                            timeout, f"window {title!r} did not appear; log: {self.app_log()}")
+        return win
+
+    def wait_gone(self, title, timeout=5):
+        self.wait_for(lambda: self.find(title) is None, timeout, f"window {title!r} is still there")
+
+    def _viewable(self, win):
+        return win is not None and "IsViewable" in self.x("xwininfo", "-id", str(win))
+
+    def wait_active(self, win, timeout=5):
+        self.wait_for(lambda: self.active() == win, timeout,
+                      f"window {win:#x} did not become active (active: {self.active()})")
+
+    def active(self):
+        out = self.x("xprop", "-root", "_NET_ACTIVE_WINDOW")
+        m = re.search(r"0x[0-9a-f]+", out)
+        return int(m.group(0), 16) if m else None
+
+    def wait_settled(self, win, timeout=5):
+        """Waits until the frame of `win` keeps the same place and size for a moment."""
+        last = [None, time.monotonic()]
+
+        def steady():
+            now = (self.frame(win), self.client(win))
+            if now != last[0]:
+                last[0], last[1] = now, time.monotonic()
+                return False
+            return time.monotonic() - last[1] > 0.15
+        self.wait_for(steady, timeout, f"window {win:#x} kept moving")
+
+    # ---- properties ----------------------------------------------------
+
+    def prop_raw(self, win, name):
+        """`NAME(TYPE) = value` of xprop, or None when the property is missing."""
+        out = self.x("xprop", "-id", str(win), name).strip()
+        if "not found" in out or "no such atom" in out:
+            return None
+        return out
+
+    def prop_type(self, win, name):
+        raw = self.prop_raw(win, name)
+        m = re.match(re.escape(name) + r"\(([^)]*)\)", raw or "")
+        return m.group(1) if m else None
+
+    def prop_bytes(self, win, name):
+        out = self.x("xprop", "-id", str(win), "-notype", "-f", name, "8x", name).strip()
+        if "=" not in out:
+            return None
+        return bytes(int(v, 16) for v in re.findall(r"0x[0-9a-f]+", out.split("=", 1)[1]))
+
+    def prop_text(self, win, name):
+        raw = self.prop_bytes(win, name)
+        return None if raw is None else raw.decode("utf-8", errors="replace")
+
+    def prop_cardinals(self, win, name):
+        out = self.x("xprop", "-id", str(win), "-notype", "-f", name, "32c", name).strip()
+        if "=" not in out:
+            return None
+        return [int(v) for v in re.findall(r"-?\d+", out.split("=", 1)[1])]
+
+    def prop_atoms(self, win, name):
+        raw = self.prop_raw(win, name)
+        if raw is None:
+            return None
+        return [a.strip() for a in raw.split("=", 1)[1].split(",") if a.strip()] if "=" in raw else []
+
+    def transient_for(self, win):
+        raw = self.prop_raw(win, "WM_TRANSIENT_FOR")
+        m = re.search(r"0x[0-9a-f]+", raw or "")
+        return int(m.group(0), 16) if m else None
+
+    def size_hints(self, win):
+        raw = self.prop_raw(win, "WM_NORMAL_HINTS") or ""
+        hints = {}
+        for key in ("minimum", "maximum"):
+            m = re.search(key + r" size: (\d+) by (\d+)", raw)
+            hints[key] = (int(m.group(1)), int(m.group(2))) if m else None
+        return hints
+
+    def icons(self, win):
+        """The images of _NET_WM_ICON as (width, height, [ARGB ints])."""
+        values = self.prop_cardinals(win, "_NET_WM_ICON") or []
+        images, i = [], 0
+        while i + 2 <= len(values):
+            w, h = values[i], values[i + 1]
+            images.append((w, h, values[i + 2:i + 2 + w * h]))
+            i += 2 + w * h
+        return images
+
+    # ---- geometry ------------------------------------------------------
+
+    def _info(self, win):
+        out = self.x("xwininfo", "-id", str(win))
+        get = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+        return out, Rect(get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"),
+                         get("Height"))
+
+    def client(self, win):
+        """The client area in screen coordinates."""
+        return self._info(win)[1]
+
+    def frame_window(self, win):
+        out = self.x("xwininfo", "-tree", "-id", str(win))
+        return int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
+
+    def frame(self, win):
+        """The outer rectangle: the window manager's frame window around `win`."""
+        return self.client(self.frame_window(win))
+
+    def extents(self, win):
+        """left, right, top, bottom of _NET_FRAME_EXTENTS."""
+        return self.prop_cardinals(win, "_NET_FRAME_EXTENTS")
+
+    def map_state(self, win):
+        return re.search(r"Map State: (\w+)", self.x("xwininfo", "-id", str(win))).group(1)
+
+    # ---- input ---------------------------------------------------------
+
+    def click_at(self, x, y, button=1):
+        self.x("xdotool", "mousemove", str(x), str(y), "click", "--delay", "30", str(button), check=True)
+
+    def click(self, win, cx, cy):
+        """Clicks at client coordinates of `win`."""
+        c = self.client(win)
+        self.click_at(c.x + cx, c.y + cy)
+
+    def click_unit(self, win, rect):
+        """Clicks the centre of a control given as (left, top, width, height)."""
+        left, top, width, height = rect
+        self.click(win, left + width // 2, top + height // 2)
+
+    def key(self, *keys):
+        self.x("xdotool", "key", "--delay", "20", *keys, check=True)
+
+    def xdotool(self, *args):
+        self.x("xdotool", *args, check=True)
+
+    def close_box(self, win):
+        """Screen point of the close box: openbox's default title layout ends
+        with it at the top right of the frame, 10 pixels in from each edge."""
+        f = self.frame(win)
+        return f.x + f.w - 11, f.y + 10
+
+    def maximise_box(self, win):
+        f = self.frame(win)
+        return f.x + f.w - 27, f.y + 10
+
+    # ---- pictures ------------------------------------------------------
+
+    def screenshot(self):
+        env = {"DISPLAY": self.display, "PATH": "/usr/bin:/bin"}
+        r = subprocess.run(["import", "-window", "root", "png:-"], env=env, capture_output=True,
+                           timeout=TOOL_TIMEOUT, stdin=subprocess.DEVNULL)
+        if r.returncode != 0:
+            raise RuntimeError("import failed: " + r.stderr.decode(errors="replace"))
+        return Image.open(io.BytesIO(r.stdout)).convert("RGB")
+
+    # ---- the recording browser ----------------------------------------
+
+    def links(self):
+        """Every call of the browser so far, as (argument count, argument bytes)."""
+        with open(self.links_file, "rb") as f:
+            data = f.read()
+        calls = []
+        for record in data.split(b"\0")[:-1]:
+            count, _, arg = record.partition(b":")
+            calls.append((int(count), arg))
+        return calls
+
+    def wait_links(self, count, timeout=5):
+        """Waits for `count` calls in all, then a moment more to see that no
+        further call follows; returns all calls."""
+        self.wait_for(lambda: len(self.links()) >= count, timeout,
+                      f"expected {count} browser calls, got {self.links()}")
+        time.sleep(0.4)
+        return self.links()
+
+    def no_new_link(self, before, quiet=0.8):
+        """True when no browser call arrives beyond the `before` ones within `quiet` seconds."""
+        time.sleep(quiet)
+        return len(self.links()) == before
+
+
+def _stop_group(proc):
+    if proc.poll() is not None:
+        return
+    for sig, wait in ((signal.SIGTERM, 2), (signal.SIGKILL, 2)):
+        try:
+            os.killpg(proc.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            proc.wait(wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue

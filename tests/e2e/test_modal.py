@@ -1,0 +1,138 @@
+"""The secondary windows are modal: StartWindow takes no click while one is
+open and takes clicks again at once after it closed, by every way of closing."""
+
+import time
+import unittest
+
+import layout
+import xclient
+from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE, Session, expected_links
+
+OPENER = {NOTICE_TITLE: "按钮1", SERVICE_TITLE: "按钮2"}
+LATEST = "LatestVersionLink"
+
+
+class Modal(unittest.TestCase):
+    def setUp(self):
+        self.links = expected_links()
+
+    def open_window(self, s, start, title):
+        s.click_unit(start, layout.START_BUTTONS[OPENER[title]][0])
+        win = s.wait_window(title)
+        s.wait_settled(win)
+        s.wait_active(win)
+        return win
+
+    def start_point(self, s, start, name):
+        left, top, width, height = layout.START_BUTTONS[name][0]
+        c = s.client(start)
+        return c.x + left + width // 2, c.y + top + height // 2
+
+    def assert_start_takes_clicks_again(self, s, start, calls_before):
+        got = s.wait_links(calls_before + 1)
+        self.assertEqual(got[calls_before:], [(1, self.links[LATEST].encode())])
+
+    def test_start_window_takes_no_click_while_a_secondary_window_is_open(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            for title in (NOTICE_TITLE, SERVICE_TITLE):
+                with self.subTest(window=title):
+                    win = self.open_window(s, start, title)
+                    before = len(s.links())
+                    # 按钮4 and 按钮7 open links, 按钮1 and 按钮2 would open windows.
+                    for name in ("按钮4", "按钮7", "按钮1", "按钮2"):
+                        s.click_at(*self.start_point(s, start, name))
+                    s.key("Return", "space")  # keys go to the secondary window
+                    got = s.wait_links(before + 2)
+                    self.assertEqual(got[before:], [(1, self.links["InviteLink"].encode())] * 2,
+                                     "only the secondary window's Enter and Space open links")
+                    # Activating StartWindow hands the activation to the secondary window.
+                    s.wait_active(win)
+                    managed = s.managed()
+                    self.assertEqual(sorted(managed), sorted([START_TITLE, title]))
+                    # Closing and clicking StartWindow in one go: it is enabled at once.
+                    before = len(s.links())
+                    s.xdotool("key", "Escape", "mousemove", *map(str, self.start_point(s, start, "按钮4")),
+                              "click", "--delay", "10", "1")
+                    self.assert_start_takes_clicks_again(s, start, before)
+                    s.wait_gone(title)
+
+    def test_every_way_of_closing_a_secondary_window(self):
+        ways = [(NOTICE_TITLE, "Escape"), (SERVICE_TITLE, "Escape"), (NOTICE_TITLE, "alt+F4"),
+                (SERVICE_TITLE, "alt+F4"), (NOTICE_TITLE, "close box"), (SERVICE_TITLE, "close box")]
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            for title, way in ways:
+                with self.subTest(window=title, way=way):
+                    win = self.open_window(s, start, title)
+                    before = len(s.links())
+                    x, y = self.start_point(s, start, "按钮4")
+                    if way == "close box":
+                        bx, by = s.close_box(win)
+                        s.xdotool("mousemove", str(bx), str(by), "click", "--delay", "10", "1", "mousemove", str(x),
+                                  str(y), "click", "--delay", "10", "1")
+                    else:
+                        s.xdotool("key", way, "mousemove", str(x), str(y), "click", "--delay", "10", "1")
+                    self.assert_start_takes_clicks_again(s, start, before)
+                    s.wait_gone(title)
+                    self.assertTrue(s.running())
+                    self.assertEqual(s.find(START_TITLE), start)
+
+    def test_esc_with_a_modifier_leaves_the_notice_window_open(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            notice = self.open_window(s, start, NOTICE_TITLE)
+            s.key("shift+Escape", "ctrl+Escape")
+            time.sleep(0.5)
+            self.assertEqual(s.find(NOTICE_TITLE), notice)
+            s.key("Escape")
+            s.wait_gone(NOTICE_TITLE)
+            self.assertTrue(s.running())
+
+    def test_a_minimised_secondary_window_keeps_start_window_disabled(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            service = self.open_window(s, start, SERVICE_TITLE)
+            s.xdotool("windowminimize", str(service))
+            s.wait_for(lambda: "_NET_WM_STATE_HIDDEN" in (s.prop_atoms(service, "_NET_WM_STATE") or []),
+                       5, "the service window was not minimised")
+            s.click_at(*self.start_point(s, start, "按钮4"))
+            self.assertTrue(s.no_new_link(0), f"StartWindow took a click: {s.links()}")
+            self.assertEqual(s.find(SERVICE_TITLE), service)
+            xclient.request_state(s.display, service, False, "_NET_WM_STATE_HIDDEN")
+            s.xdotool("windowactivate", str(service))
+            s.wait_active(service)
+            s.key("Escape")
+            s.wait_gone(SERVICE_TITLE)
+            s.click_at(*self.start_point(s, start, "按钮4"))
+            self.assert_start_takes_clicks_again(s, start, 0)
+
+    def test_each_opening_builds_the_window_afresh(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+
+            def edit_box_pixels(win):
+                c = s.client(win)
+                left, top, width, height = layout.SERVICE_EDIT_BOX
+                return s.screenshot().crop((c.x + left, c.y + top, c.x + left + width, c.y + top + height))
+
+            service = self.open_window(s, start, SERVICE_TITLE)
+            preset = edit_box_pixels(service)
+            s.click_unit(service, layout.SERVICE_EDIT_BOX)
+            s.xdotool("key", "End", "type", "--delay", "10", "typed")
+            s.wait_for(lambda: edit_box_pixels(service).tobytes() != preset.tobytes(), 5,
+                       "typing changed nothing in the edit box")
+            s.key("Escape")  # the focus is in the edit box: Esc still closes
+            s.wait_gone(SERVICE_TITLE)
+            service = self.open_window(s, start, SERVICE_TITLE)
+            self.assertEqual(edit_box_pixels(service).tobytes(), preset.tobytes(),
+                             "the edit box shows its preset text again")
+            # The focus is back on 按钮1, not in the edit box: Space opens InviteLink.
+            s.key("space")
+            got = s.wait_links(1)
+            self.assertEqual(got, [(1, self.links["InviteLink"].encode())])
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,150 @@
+"""What the three windows show, sampled from screenshots of the real screen:
+the purple client area beside the poster, the poster and the weapon picture,
+the red check-box block, the label boxes, the red and the green windows."""
+
+import os
+import time
+import unittest
+from collections import Counter
+
+from PIL import Image
+
+import layout
+from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE, Session
+from layout import PURPLE, RED, SERVICE_GREEN
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "..", "resources")
+BLACK = (0, 0, 0)
+
+
+def client_shot(s, win):
+    """The client area of `win` as an image, once it has painted."""
+    s.wait_settled(win)
+    time.sleep(0.3)
+    c = s.client(win)
+    shot = s.screenshot().crop((c.x, c.y, c.x + c.w, c.y + c.h))
+    if os.environ.get("LANSUN_E2E_SHOTS"):
+        shot.save(os.path.join(os.environ["LANSUN_E2E_SHOTS"], f"{s.title(win)}.png"))
+    return shot
+
+
+def block_difference(shot, origin, reference, skip):
+    """Mean and largest difference of 8 x 8 block averages between `shot`
+    (from `origin` on) and `reference`, leaving out blocks that touch `skip`."""
+    px, ref = shot.load(), reference.load()
+    ox, oy = origin
+    diffs = []
+    for by in range(0, reference.height - 7, 8):
+        for bx in range(0, reference.width - 7, 8):
+            points = [(bx + i, by + j) for i in range(8) for j in range(8)]
+            if any(skip(ox + x, oy + y) for x, y in points):
+                continue
+            got = [sum(px[ox + x, oy + y][c] for x, y in points) / 64 for c in range(3)]
+            want = [sum(ref[x, y][c] for x, y in points) / 64 for c in range(3)]
+            diffs.append(max(abs(g - w) for g, w in zip(got, want)))
+    return sum(diffs) / len(diffs), max(diffs), len(diffs)
+
+
+def region(rect):
+    left, top, width, height = rect
+    return [(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+
+class StartWindowPixels(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with Session() as s:
+            cls.shot = client_shot(s, s.wait_window(START_TITLE))
+        cls.px = cls.shot.load()
+        width, height = cls.shot.size
+        # The poster is as high as the client area and centred across it.
+        cls.poster_w = layout.POSTER_SIZE[0] * height // layout.POSTER_SIZE[1]
+        cls.poster_x = (width - cls.poster_w) // 2
+
+    def covered(self, x, y):
+        return any(layout.inside(r, x, y) for r in layout.START_CONTROLS)
+
+    def in_poster(self, x, y):
+        return self.poster_x <= x < self.poster_x + self.poster_w
+
+    def test_client_area_beside_the_poster_is_purple(self):
+        width, height = self.shot.size
+        wrong = [(x, y, self.px[x, y]) for y in range(height) for x in range(width)
+                 if not self.covered(x, y) and not self.in_poster(x, y) and self.px[x, y] != PURPLE]
+        self.assertEqual(wrong[:10], [], f"{len(wrong)} free pixels beside the poster are not purple")
+
+    def test_poster_fills_its_rectangle(self):
+        poster = Image.open(os.path.join(RESOURCES, "poster.jpg")).convert("RGB")
+        reference = poster.resize((self.poster_w, self.shot.height), Image.BILINEAR)
+        mean, worst, blocks = block_difference(self.shot, (self.poster_x, 0), reference, self.covered)
+        self.assertGreater(blocks, 500)
+        self.assertLess(mean, 3, "the poster's picture differs")
+        self.assertLess(worst, 16, "the poster's picture differs somewhere")
+        # Its edge columns are poster, not purple, where no control covers them.
+        rows = [y for y in range(self.shot.height)
+                if not self.covered(self.poster_x, y) and not self.covered(self.poster_x + self.poster_w - 1, y)]
+        for x in (self.poster_x, self.poster_x + self.poster_w - 1):
+            purple = sum(self.px[x, y] == PURPLE for y in rows)
+            self.assertLess(purple, len(rows) // 10, f"column {x} should be poster")
+
+    def test_picture_box_shows_the_weapon_stretched(self):
+        weapon = Image.open(os.path.join(RESOURCES, "weapon.jpg")).convert("RGB")
+        reference = weapon.resize(layout.PICTURE_BOX[2:], Image.BILINEAR)
+        mean, worst, _ = block_difference(self.shot, (0, 0), reference, lambda x, y: False)
+        self.assertLess(mean, 3)
+        self.assertLess(worst, 16)
+
+    def test_check_box_block_is_red(self):
+        left, top, width, height = layout.CHECK_BOX_BLOCK
+        colours = Counter(self.px[p] for p in region(layout.CHECK_BOX_BLOCK))
+        self.assertGreater(colours[RED] / (width * height), 0.7, colours.most_common(5))
+        # Its outer rows and right column are red all along; outside it is purple.
+        for edge in ((left, top, width, 1), (left, top + height - 1, width, 1), (left + width - 1, top, 1, height)):
+            self.assertEqual({self.px[p] for p in region(edge)}, {RED}, f"edge {edge}")
+        for outside in ((left, top - 1, width, 1), (left, top + height, width, 1), (left + width, top, 1, height)):
+            self.assertEqual({self.px[p] for p in region(outside)}, {PURPLE}, f"beside the block {outside}")
+
+    def test_label_boxes_are_in_button_face(self):
+        face = Counter(self.px[p] for p in region(layout.START_BUTTONS["按钮4"][0])).most_common(1)[0][0]
+        self.assertNotIn(face, (PURPLE, RED, BLACK))
+        for name, rect in layout.START_LABELS.items():
+            with self.subTest(label=name):
+                colours = Counter(self.px[p] for p in region(rect))
+                self.assertEqual(set(colours) - {face, BLACK}, set(), "only face and black text")
+                self.assertGreater(colours[face], colours[BLACK])
+
+
+class SecondaryWindowPixels(unittest.TestCase):
+    def shoot(self, title, opener):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.click_unit(start, layout.START_BUTTONS[opener][0])
+            return client_shot(s, s.wait_window(title))
+
+    def test_notice_window_is_red_with_black_text(self):
+        shot = self.shoot(NOTICE_TITLE, "按钮1")
+        px = shot.load()
+        button = layout.NOTICE_BUTTONS["按钮1"][0]
+        outside = [p for p in region((0, 0) + shot.size) if not layout.inside(button, *p)]
+        colours = Counter(px[p] for p in outside)
+        # The labels' red boxes cannot be told from the window: only black text shows.
+        self.assertEqual(set(colours) - {RED, BLACK}, set(), colours.most_common(6))
+        self.assertGreater(colours[RED] / len(outside), 0.85)
+        self.assertGreater(colours[BLACK], 300, "the three lines of text")
+        self.assertNotIn(RED, {px[p] for p in region((button[0] + 4, button[1] + 4, 8, 8))}, "the button")
+
+    def test_service_window_is_green(self):
+        shot = self.shoot(SERVICE_TITLE, "按钮2")
+        px = shot.load()
+        controls = [layout.SERVICE_EDIT_BOX] + [r for r, _ in layout.SERVICE_BUTTONS.values()]
+        outside = [p for p in region((0, 0) + shot.size) if not any(layout.inside(r, *p) for r in controls)]
+        self.assertGreater(len(outside), 8000)
+        self.assertEqual({px[p] for p in outside}, {SERVICE_GREEN})
+        inner = Counter(px[p] for p in region((2, 2, 196, 20)))
+        self.assertEqual(inner.most_common(1)[0][0], (255, 255, 255), "the edit box is white inside")
+        self.assertGreater(inner[BLACK], 50, "the edit box shows its text")
+
+
+if __name__ == "__main__":
+    unittest.main()
