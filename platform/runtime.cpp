@@ -74,6 +74,14 @@ void readDefinitionsFrom(const ProgramDescription& d)
     g_runtime.definitions = std::move(*set);
 }
 
+// Loaded windows are gone through in the order of the window list.
+void sortInDefinitionOrder(std::vector<LiveWindow*>& windows)
+{
+    std::sort(windows.begin(), windows.end(), [](LiveWindow* a, LiveWindow* b) {
+        return g_runtime.definitionIndex(a->windowId()) < g_runtime.definitionIndex(b->windowId());
+    });
+}
+
 void endProcess(int code)
 {
     if (g_processExit) {
@@ -166,9 +174,7 @@ bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
     for (LiveWindow* o : rt.loaded)
         if (o != w && !o->parentWindow())
             others.push_back(o);
-    std::sort(others.begin(), others.end(), [&rt](LiveWindow* a, LiveWindow* b) {
-        return rt.definitionIndex(a->windowId()) < rt.definitionIndex(b->windowId());
-    });
+    sortInDefinitionOrder(others);
     std::vector<LiveWindow::Remembered> remembered;
     for (LiveWindow* o : others) {
         remembered.push_back({o, o->platformEnabled()});
@@ -196,11 +202,8 @@ void windowDestroyed(LiveWindow* window)
 
 void passActivation(LiveWindow* from)
 {
-    Runtime& rt = g_runtime;
-    std::vector<LiveWindow*> candidates(rt.loaded.begin(), rt.loaded.end());
-    std::sort(candidates.begin(), candidates.end(), [&rt](LiveWindow* a, LiveWindow* b) {
-        return rt.definitionIndex(a->windowId()) < rt.definitionIndex(b->windowId());
-    });
+    std::vector<LiveWindow*> candidates = g_runtime.loaded;
+    sortInDefinitionOrder(candidates);
     for (LiveWindow* w : candidates)
         if (w != from && w->modalMark() && !w->parentWindow() && w->isVisible() && w->platformEnabled()) {
             w->raise();
