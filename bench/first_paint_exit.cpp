@@ -26,6 +26,8 @@ bool FirstPaintExit::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Paint && !seen_) {
         seen_ = true;
+        paintStartNs_ = monotonicNs();
+        markPhase("until_paint");
         // Queued: runs once the whole window, children included, has been
         // painted and flushed in this round.
         QMetaObject::invokeMethod(this, &FirstPaintExit::report, Qt::QueuedConnection);
@@ -37,11 +39,24 @@ void FirstPaintExit::report()
 {
     const std::int64_t launch = sinceLaunchNs();
     const std::int64_t inMain = monotonicNs() - mainStartNs_;
+    markPhase("paint");
     const Memory m = readMemory();
     std::printf("first_paint_ns=%lld main_to_paint_ns=%lld paint_rss_kb=%ld paint_hwm_kb=%ld\n",
                 static_cast<long long>(launch), static_cast<long long>(inMain), m.rssKb, m.hwmKb);
     std::fflush(stdout);
     QCoreApplication::exit(0);
+}
+
+namespace {
+std::int64_t g_lastMark = 0;
+}
+
+void markPhase(const char* name)
+{
+    const std::int64_t now = monotonicNs();
+    if (name && g_lastMark)
+        std::printf("phase_%s_ns=%lld\n", name, static_cast<long long>(now - g_lastMark));
+    g_lastMark = now;
 }
 
 void reportExit()

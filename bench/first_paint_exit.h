@@ -22,8 +22,13 @@ private:
     void report();
 
     std::int64_t mainStartNs_;
+    std::int64_t paintStartNs_ = 0;
     bool seen_ = false;
 };
+
+// Marks the end of a start-up phase: printed as phase_NAME_ns, the time
+// since the previous mark. A null name only sets the first mark.
+void markPhase(const char* name);
 
 // Prints the process's memory as it ends: a line the launcher reads.
 void reportExit();

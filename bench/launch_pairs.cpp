@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -30,6 +31,7 @@ struct Run {
     double wallMs = -1;
     long maxRssKb = -1;   // from the kernel, for the whole run
     long paintHwmKb = -1; // VmHWM when the first paint was done
+    std::vector<std::pair<std::string, double>> phasesMs; // in the order printed
 };
 
 long field(const std::string& out, const char* key)
@@ -37,6 +39,23 @@ long field(const std::string& out, const char* key)
     const std::size_t at = out.find(key);
     return at == std::string::npos ? -1 : std::strtol(out.c_str() + at + std::strlen(key), nullptr, 10);
 }
+
+// The phase_NAME_ns=... fields, and "exec", the time from the spawn to main().
+std::vector<std::pair<std::string, double>> phases(const std::string& out, double firstPaintMs)
+{
+    std::vector<std::pair<std::string, double>> p;
+    const long inMain = field(out, "main_to_paint_ns=");
+    if (inMain >= 0)
+        p.emplace_back("exec", firstPaintMs - static_cast<double>(inMain) / 1e6);
+    for (std::size_t at = out.find("phase_"); at != std::string::npos; at = out.find("phase_", at + 1)) {
+        const std::size_t eq = out.find("_ns=", at);
+        if (eq == std::string::npos)
+            break;
+        p.emplace_back(out.substr(at + 6, eq - at - 6), std::strtod(out.c_str() + eq + 4, nullptr) / 1e6);
+    }
+    return p;
+}
+
 
 Run runOnce(const char* program)
 {
@@ -78,6 +97,7 @@ Run runOnce(const char* program)
     r.maxRssKb = usage.ru_maxrss;
     r.firstPaintMs = static_cast<double>(field(text, "first_paint_ns=")) / 1e6;
     r.paintHwmKb = field(text, "paint_hwm_kb=");
+    r.phasesMs = phases(text, r.firstPaintMs);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || r.firstPaintMs < 0) {
         std::fprintf(stderr, "%s failed (status %d); its output:\n%s", program, status, text.c_str());
         lseek(err, 0, SEEK_SET);
@@ -114,6 +134,15 @@ void describe(const char* label, const std::vector<Run>& runs)
                 "peak RSS median %6.2f MiB\n",
                 label, median(paint), *std::min_element(paint.begin(), paint.end()),
                 *std::max_element(paint.begin(), paint.end()), median(wall), median(rss));
+    std::printf("  %-8s phases (medians):", label);
+    for (std::size_t i = 0; i < runs.front().phasesMs.size(); ++i) {
+        std::vector<double> v;
+        for (const Run& r : runs)
+            if (i < r.phasesMs.size())
+                v.push_back(r.phasesMs[i].second);
+        std::printf(" %s %.2f ms;", runs.front().phasesMs[i].first.c_str(), median(v));
+    }
+    std::printf("\n");
 }
 
 } // namespace

@@ -18,11 +18,14 @@ std::int64_t g_mainStart = 0;
 int BenchStartRoutine()
 {
     using namespace lansun;
+    bench::markPhase("app");
     platform::InitializeRuntime(app::programDescription());
+    bench::markPhase("init");
     std::fesetenv(FE_DFL_ENV);
     app::InitGlobals();
     platform::RegisterCleanupRoutine(&app::CleanupRoutine);
     platform::LoadStartWindow(app::kStartWindowId);
+    bench::markPhase("load");
     new bench::FirstPaintExit(platform::runtime().loadedWindow(app::kStartWindowId), g_mainStart);
     platform::RunMessageLoop();
     return 0;
@@ -33,6 +36,7 @@ int BenchStartRoutine()
 int main(int argc, char** argv)
 {
     g_mainStart = lansun::bench::monotonicNs();
+    lansun::bench::markPhase(nullptr);
     const int code = lansun::platform::RunApplication(argc, argv, &BenchStartRoutine);
     lansun::bench::reportExit();
     return code;
