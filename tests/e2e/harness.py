@@ -43,10 +43,6 @@ def expected_links():
     }
 
 
-def service_account():
-    return os.environ["LANSUN_SERVICE_ACCOUNT"]
-
-
 class Rect:
     def __init__(self, x, y, w, h):
         self.x, self.y, self.w, self.h = x, y, w, h
@@ -62,11 +58,11 @@ class Rect:
 
 
 class Session:
-    """Use as a context manager; `program` defaults to the real program."""
+    """Use as a context manager; `program` defaults to the real program.
+    With LANSUN_E2E_KEEP set, the session's folder (logs, browser calls) is kept."""
 
-    def __init__(self, program=None, start_program=True):
+    def __init__(self, program=None):
         self.program = program or program_path()
-        self.start_program = start_program
         self.procs = []
         self.app = None
         self.display = None
@@ -80,8 +76,7 @@ class Session:
             self._start_x()
             self._start_wm()
             self._make_browser()
-            if self.start_program:
-                self.launch()
+            self._launch()
         except BaseException:
             self.close()
             raise
@@ -96,18 +91,19 @@ class Session:
         for proc in reversed(self.procs):
             _stop_group(proc)
         self.procs = []
-        if self.dir:
+        if self.dir and not os.environ.get("LANSUN_E2E_KEEP"):
             shutil.rmtree(self.dir, ignore_errors=True)
-            self.dir = None
+        self.dir = None
 
     def _start_x(self):
         read_fd, write_fd = os.pipe()
         try:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=open(os.path.join(self.dir, "xvfb.log"), "wb"), start_new_session=True)
+            with open(os.path.join(self.dir, "xvfb.log"), "wb") as log:
+                xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                     "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                    stderr=log, start_new_session=True)
             self.procs.append(xvfb)
             os.close(write_fd)
             write_fd = -1
@@ -131,10 +127,9 @@ class Session:
         home = os.path.join(self.dir, "wm-home")
         os.makedirs(home)
         env = {"DISPLAY": self.display, "HOME": home, "PATH": "/usr/bin:/bin"}
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL,
-                              stderr=open(os.path.join(self.dir, "openbox.log"), "wb"),
-                              start_new_session=True)
+        with open(os.path.join(self.dir, "openbox.log"), "wb") as log:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=log, start_new_session=True)
         self.procs.append(wm)
         self.wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                       10, "openbox did not start")
@@ -165,14 +160,12 @@ class Session:
             "BROWSER": self.browser, "QT_QPA_PLATFORM": "xcb",
         }
 
-    def launch(self, program=None):
-        """Starts the program (again, after it has ended)."""
-        self.app = subprocess.Popen([program or self.program], env=self.program_env(),
-                                    cwd=self.dir, stdin=subprocess.DEVNULL,
-                                    stdout=open(os.path.join(self.dir, "app.log"), "ab"),
-                                    stderr=subprocess.STDOUT, start_new_session=True)
+    def _launch(self):
+        with open(os.path.join(self.dir, "app.log"), "ab") as log:
+            self.app = subprocess.Popen([self.program], env=self.program_env(),
+                                        cwd=self.dir, stdin=subprocess.DEVNULL, stdout=log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
         self.procs.append(self.app)
-        return self.app
 
     def app_log(self):
         try:
@@ -240,9 +233,18 @@ class Session:
     def _viewable(self, win):
         return win is not None and "IsViewable" in self.x("xwininfo", "-id", str(win))
 
-    def wait_active(self, win, timeout=5):
-        self.wait_for(lambda: self.active() == win, timeout,
-                      f"window {win:#x} did not become active (active: {self.active()})")
+    def wait_active(self, win, timeout=5, steady=0.0):
+        """Waits until `win` is the active window, and has stayed so for `steady`
+        seconds: after a click elsewhere the activation may still move on."""
+        since = [None]
+
+        def active():
+            if self.active() != win:
+                since[0] = None
+                return False
+            since[0] = since[0] or time.monotonic()
+            return time.monotonic() - since[0] >= steady
+        self.wait_for(active, timeout, f"window {win:#x} did not become active (active: {self.active()})")
 
     def active(self):
         out = self.x("xprop", "-root", "_NET_ACTIVE_WINDOW")

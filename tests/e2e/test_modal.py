@@ -43,12 +43,14 @@ class Modal(unittest.TestCase):
                     # 按钮4 and 按钮7 open links, 按钮1 and 按钮2 would open windows.
                     for name in ("按钮4", "按钮7", "按钮1", "按钮2"):
                         s.click_at(*self.start_point(s, start, name))
-                    s.key("Return", "space")  # keys go to the secondary window
+                    # Activating StartWindow hands the activation to the secondary window,
+                    # so keys go there.
+                    time.sleep(0.2)
+                    s.wait_active(win, steady=0.3)
+                    s.key("Return", "space")
                     got = s.wait_links(before + 2)
                     self.assertEqual(got[before:], [(1, self.links["InviteLink"].encode())] * 2,
                                      "only the secondary window's Enter and Space open links")
-                    # Activating StartWindow hands the activation to the secondary window.
-                    s.wait_active(win)
                     managed = s.managed()
                     self.assertEqual(sorted(managed), sorted([START_TITLE, title]))
                     # Closing and clicking StartWindow in one go: it is enabled at once.

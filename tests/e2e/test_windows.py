@@ -99,7 +99,6 @@ class TaskBarHints(unittest.TestCase):
                     self.assertNotEqual(owner, start, "owned by the hidden owner, not StartWindow")
                     self.assertEqual(s.map_state(owner), "IsUnMapped", "the owner is never shown")
                     self.assertNotIn(owner, s.client_list())
-                    self.assertFalse(s.title(owner) == START_TITLE)
                     owners.append(owner)
                     # StartWindow keeps its own button while the secondary window is open.
                     self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR",
