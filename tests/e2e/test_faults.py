@@ -55,9 +55,10 @@ class CloseRequestWhileDisabled(unittest.TestCase):
 
 
 class RandomSession(unittest.TestCase):
-    EVENTS = 2000
+    # CI sends 2000 events; a longer session: LANSUN_E2E_EVENTS=10000 LANSUN_E2E_SECONDS=600.
+    EVENTS = int(os.environ.get("LANSUN_E2E_EVENTS", "2000"))
     BATCH = 80
-    TIME_LIMIT = 75  # seconds; the session stops early rather than outrun CI
+    TIME_LIMIT = int(os.environ.get("LANSUN_E2E_SECONDS", "75"))  # the session stops early rather than outrun CI
     KEYS = ["Tab", "shift+Tab", "Return", "space", "Up", "Down", "Left", "Right", "Home", "End",
             "BackSpace", "a", "7", "shift+Return", "ctrl+Return"]
 
