@@ -12,6 +12,23 @@
 
 namespace lansun::bench {
 
+namespace {
+
+void copyFile(const char* from, const char* to)
+{
+    std::FILE* in = std::fopen(from, "r");
+    std::FILE* out = in ? std::fopen(to, "w") : nullptr;
+    char buf[4096];
+    for (std::size_t n; out && (n = std::fread(buf, 1, sizeof buf, in)) > 0;)
+        std::fwrite(buf, 1, n, out);
+    if (out)
+        std::fclose(out);
+    if (in)
+        std::fclose(in);
+}
+
+} // namespace
+
 FirstPaintExit::FirstPaintExit(QWidget* window, std::int64_t mainStartNs) : QObject(window), mainStartNs_(mainStartNs)
 {
     window->installEventFilter(this);
@@ -41,6 +58,9 @@ void FirstPaintExit::report()
     const std::int64_t inMain = monotonicNs() - mainStartNs_;
     markPhase("paint");
     const Memory m = readMemory();
+    // For finding where the memory went: the mappings as they stand now.
+    if (const char* path = std::getenv("LANSUN_BENCH_SMAPS"))
+        copyFile("/proc/self/smaps", path);
     std::printf("first_paint_ns=%lld main_to_paint_ns=%lld paint_rss_kb=%ld paint_hwm_kb=%ld\n",
                 static_cast<long long>(launch), static_cast<long long>(inMain), m.rssKb, m.hwmKb);
     std::fflush(stdout);
@@ -55,7 +75,8 @@ void markPhase(const char* name)
 {
     const std::int64_t now = monotonicNs();
     if (name && g_lastMark)
-        std::printf("phase_%s_ns=%lld\n", name, static_cast<long long>(now - g_lastMark));
+        std::printf("phase_%s_ns=%lld rss_after_%s_kb=%ld\n", name, static_cast<long long>(now - g_lastMark), name,
+                    readMemory().rssKb);
     g_lastMark = now;
 }
 

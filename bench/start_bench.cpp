@@ -7,11 +7,64 @@
 #include "platform/live_window.h"
 #include "platform/runtime.h"
 
+#include <QEvent>
+#include <QWidget>
+
 #include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
 std::int64_t g_mainStart = 0;
+
+// With LANSUN_BENCH_PAINT_DETAIL set: how long each kind of widget took
+// over its own paint events, summed by class, printed once the start
+// window's first paint is done. Each widget handles the event inside the
+// filter, which then swallows it.
+class PaintDetail : public QObject {
+public:
+    explicit PaintDetail(lansun::platform::LiveWindow* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+        for (QWidget* w : window->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+    ~PaintDetail() override
+    {
+        for (const auto& [name, ns] : totals_)
+            std::printf("paint_detail %s %.3f ms\n", name.c_str(), static_cast<double>(ns) / 1e6);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || inside_)
+            return false;
+        inside_ = true;
+        const std::int64_t t0 = lansun::bench::monotonicNs();
+        watched->event(e);
+        totals_[nameOf(static_cast<QWidget*>(watched))] += lansun::bench::monotonicNs() - t0;
+        inside_ = false;
+        return true;
+    }
+
+private:
+    // The unit's name for a control and the parts inside it; the class for the window.
+    std::string nameOf(const QWidget* w) const
+    {
+        const int i = window_->indexOfControl(w);
+        if (i <= 0)
+            return w->metaObject()->className();
+        return window_->definition().Units[static_cast<std::size_t>(i)].Name;
+    }
+
+    lansun::platform::LiveWindow* window_;
+    std::map<std::string, std::int64_t> totals_;
+    bool inside_ = false;
+};
 
 // The steps of the program's start routine, with the paint watch put on
 // the start window before the message loop runs.
@@ -26,8 +79,11 @@ int BenchStartRoutine()
     platform::RegisterCleanupRoutine(&app::CleanupRoutine);
     platform::LoadStartWindow(app::kStartWindowId);
     bench::markPhase("load");
-    new bench::FirstPaintExit(platform::runtime().loadedWindow(app::kStartWindowId), g_mainStart);
+    platform::LiveWindow* window = platform::runtime().loadedWindow(app::kStartWindowId);
+    PaintDetail* detail = std::getenv("LANSUN_BENCH_PAINT_DETAIL") ? new PaintDetail(window) : nullptr;
+    new bench::FirstPaintExit(window, g_mainStart);
     platform::RunMessageLoop();
+    delete detail;
     return 0;
 }
 
