@@ -67,13 +67,13 @@ TEST(Dib, HandWrittenBottomUpTwentyFourBitBmp)
 
 struct DibCase {
     const char* name;
-    DibSpec spec;
+    DibLayout layout;
     std::vector<Argb> expected; // empty: no picture
 };
 
-DibSpec spec(int width, int height, int bits, std::vector<std::uint32_t> values, std::vector<Argb> palette = {})
+DibLayout layout(int width, int height, int bits, std::vector<std::uint32_t> values, std::vector<Argb> palette = {})
 {
-    DibSpec s;
+    DibLayout s;
     s.width = width;
     s.height = height;
     s.bits = bits;
@@ -82,20 +82,20 @@ DibSpec spec(int width, int height, int bits, std::vector<std::uint32_t> values,
     return s;
 }
 
-DibSpec topDown(DibSpec s)
+DibLayout topDown(DibLayout s)
 {
     s.topDown = true;
     return s;
 }
 
-DibSpec icon(DibSpec s, std::vector<bool> mask)
+DibLayout icon(DibLayout s, std::vector<bool> mask)
 {
     s.icon = true;
     s.mask = std::move(mask);
     return s;
 }
 
-DibSpec coloursUsed(DibSpec s, std::uint32_t n)
+DibLayout coloursUsed(DibLayout s, std::uint32_t n)
 {
     s.coloursUsed = n;
     return s;
@@ -109,16 +109,16 @@ class DibDecode : public ::testing::TestWithParam<DibCase> {};
 TEST_P(DibDecode, GivesTheExpectedPixels)
 {
     const DibCase& c = GetParam();
-    const ByteVector bytes = c.spec.icon ? makeDib(c.spec) : makeBmpFile(c.spec);
+    const ByteVector bytes = c.layout.icon ? makeDib(c.layout) : makeBmpFile(c.layout);
     const std::optional<Image> image =
-        c.spec.icon ? decodeDib(bytes, DibKind::Icon) : decodePicture(bytes);
+        c.layout.icon ? decodeDib(bytes, DibKind::Icon) : decodePicture(bytes);
     if (c.expected.empty()) {
         EXPECT_FALSE(image);
         return;
     }
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, c.spec.width);
-    EXPECT_EQ(image->height, c.spec.height);
+    EXPECT_EQ(image->width, c.layout.width);
+    EXPECT_EQ(image->height, c.layout.height);
     EXPECT_EQ(allPixels(*image), c.expected);
 }
 
@@ -126,40 +126,40 @@ INSTANTIATE_TEST_SUITE_P(
     Bitmaps, DibDecode,
     ::testing::Values(
         // Width 10 needs two bytes a row plus padding; bit 7 is the leftmost pixel.
-        DibCase{"OneBit", spec(10, 1, 1, {1, 0, 0, 1, 1, 1, 0, 0, 0, 1}, kTwo),
+        DibCase{"OneBit", layout(10, 1, 1, {1, 0, 0, 1, 1, 1, 0, 0, 0, 1}, kTwo),
                 {kWhite, kBlack, kBlack, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kWhite}},
         // Odd width: the last pixel is a high nibble alone.
-        DibCase{"FourBit", spec(3, 2, 4, {9, 12, 10, 15, 0, 9}, k16), {kRed, kBlue, kLime, kWhite, kBlack, kRed}},
-        DibCase{"FourBitTopDown", topDown(spec(3, 2, 4, {9, 12, 10, 15, 0, 9}, k16)),
+        DibCase{"FourBit", layout(3, 2, 4, {9, 12, 10, 15, 0, 9}, k16), {kRed, kBlue, kLime, kWhite, kBlack, kRed}},
+        DibCase{"FourBitTopDown", topDown(layout(3, 2, 4, {9, 12, 10, 15, 0, 9}, k16)),
                 {kRed, kBlue, kLime, kWhite, kBlack, kRed}},
         // A short colour table: index 5 lies past its three entries and is black.
-        DibCase{"EightBitShortTable", coloursUsed(spec(3, 1, 8, {2, 5, 1}, {0x112233, 0x445566, 0x778899}), 3),
+        DibCase{"EightBitShortTable", coloursUsed(layout(3, 1, 8, {2, 5, 1}, {0x112233, 0x445566, 0x778899}), 3),
                 {0xff778899u, kBlack, 0xff445566u}},
-        DibCase{"TwentyFourBit", spec(3, 1, 24, {0x123456, 0xabcdef, 0x00ff00}),
+        DibCase{"TwentyFourBit", layout(3, 1, 24, {0x123456, 0xabcdef, 0x00ff00}),
                 {0xff123456u, 0xffabcdefu, kLime}},
         // A bitmap's fourth byte is unused: the picture is opaque.
-        DibCase{"ThirtyTwoBitBmpIsOpaque", spec(2, 1, 32, {0x00123456, 0x80abcdef}), {0xff123456u, 0xffabcdefu}},
-        DibCase{"ThirtyTwoBitTopDown", topDown(spec(1, 2, 32, {0x00102030, 0x00405060})),
+        DibCase{"ThirtyTwoBitBmpIsOpaque", layout(2, 1, 32, {0x00123456, 0x80abcdef}), {0xff123456u, 0xffabcdefu}},
+        DibCase{"ThirtyTwoBitTopDown", topDown(layout(1, 2, 32, {0x00102030, 0x00405060})),
                 {0xff102030u, 0xff405060u}},
 
         // Icons: a mask bit of 1 is transparent.
-        DibCase{"FourBitIcon", icon(spec(3, 1, 4, {9, 12, 10}, k16), {true, false, true}),
+        DibCase{"FourBitIcon", icon(layout(3, 1, 4, {9, 12, 10}, k16), {true, false, true}),
                 {clear(kRed), kBlue, clear(kLime)}},
-        DibCase{"EightBitIcon", icon(spec(2, 2, 8, {1, 2, 2, 1}, {0, 0x0000ff, 0xff0000}), {false, true, true, false}),
+        DibCase{"EightBitIcon", icon(layout(2, 2, 8, {1, 2, 2, 1}, {0, 0x0000ff, 0xff0000}), {false, true, true, false}),
                 {kBlue, clear(kRed), clear(kRed), kBlue}},
-        DibCase{"TwentyFourBitIcon", icon(spec(2, 1, 24, {0x010203, 0x040506}), {false, true}),
+        DibCase{"TwentyFourBitIcon", icon(layout(2, 1, 24, {0x010203, 0x040506}), {false, true}),
                 {0xff010203u, 0x00040506u}},
         // With any alpha byte set, alpha decides and the mask is ignored.
-        DibCase{"ThirtyTwoBitIconUsesAlpha", icon(spec(3, 1, 32, {0x80102030, 0x00405060, 0xff708090}), {true, true, false}),
+        DibCase{"ThirtyTwoBitIconUsesAlpha", icon(layout(3, 1, 32, {0x80102030, 0x00405060, 0xff708090}), {true, true, false}),
                 {0x80102030u, 0x00405060u, 0xff708090u}},
         // With every alpha byte 0 the mask decides.
-        DibCase{"ThirtyTwoBitIconWithoutAlphaUsesMask", icon(spec(2, 1, 32, {0x00102030, 0x00405060}), {false, true}),
+        DibCase{"ThirtyTwoBitIconWithoutAlphaUsesMask", icon(layout(2, 1, 32, {0x00102030, 0x00405060}), {false, true}),
                 {0xff102030u, 0x00405060u}},
-        DibCase{"ThirtyTwoBitIconWithAlphaNeedsNoMask", icon(spec(2, 1, 32, {0xff102030, 0x00405060}), {}),
+        DibCase{"ThirtyTwoBitIconWithAlphaNeedsNoMask", icon(layout(2, 1, 32, {0xff102030, 0x00405060}), {}),
                 {0xff102030u, 0x00405060u}},
-        DibCase{"ThirtyTwoBitIconWithoutAlphaOrMask", icon(spec(2, 1, 32, {0x00102030, 0x00405060}), {}), {}},
-        DibCase{"FourBitIconWithoutMask", icon(spec(2, 1, 4, {1, 2}, k16), {}), {}},
-        DibCase{"TwoHundredFiftySevenColours", coloursUsed(spec(1, 1, 8, {0}, {0xffffff}), 257), {}}),
+        DibCase{"ThirtyTwoBitIconWithoutAlphaOrMask", icon(layout(2, 1, 32, {0x00102030, 0x00405060}), {}), {}},
+        DibCase{"FourBitIconWithoutMask", icon(layout(2, 1, 4, {1, 2}, k16), {}), {}},
+        DibCase{"TwoHundredFiftySevenColours", coloursUsed(layout(1, 1, 8, {0}, {0xffffff}), 257), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Changes to a valid 2 x 2 24-bit BMP, each of which must give no picture.
@@ -173,7 +173,7 @@ class BmpHeaderLie : public ::testing::TestWithParam<HeaderLie> {};
 
 TEST_P(BmpHeaderLie, GivesNoPicture)
 {
-    ByteVector file = makeBmpFile(spec(2, 2, 24, {1, 2, 3, 4}));
+    ByteVector file = makeBmpFile(layout(2, 2, 24, {1, 2, 3, 4}));
     ASSERT_TRUE(decodePicture(file));
     const HeaderLie& lie = GetParam();
     std::copy(lie.bytes.begin(), lie.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(lie.offset));
@@ -207,10 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Dib, EveryTruncationGivesNoPicture)
 {
-    DibSpec s = icon(spec(5, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, k16),
+    DibLayout s = icon(layout(5, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, k16),
                      std::vector<bool>(15, false));
     const ByteVector dib = makeDib(s);
-    const ByteVector bmp = makeBmpFile(spec(5, 3, 8, std::vector<std::uint32_t>(15, 3), k16));
+    const ByteVector bmp = makeBmpFile(layout(5, 3, 8, std::vector<std::uint32_t>(15, 3), k16));
     for (std::size_t length = 0; length < dib.size(); ++length)
         EXPECT_FALSE(decodeDib(Bytes(dib.data(), length), DibKind::Icon)) << "icon cut at " << length;
     for (std::size_t length = 0; length < bmp.size(); ++length)
@@ -219,7 +219,7 @@ TEST(Dib, EveryTruncationGivesNoPicture)
 
 TEST(Dib, BitsOffsetZeroMeansAfterTheColourTable)
 {
-    ByteVector file = makeBmpFile(spec(2, 1, 4, {9, 12}, k16));
+    ByteVector file = makeBmpFile(layout(2, 1, 4, {9, 12}, k16));
     std::fill(file.begin() + 10, file.begin() + 14, 0);
     const std::optional<Image> image = decodePicture(file);
     ASSERT_TRUE(image);
@@ -229,7 +229,7 @@ TEST(Dib, BitsOffsetZeroMeansAfterTheColourTable)
 // A blank 1-bit BMP of any size, laid out from a 1 x 1 file.
 ByteVector blankOneBitBmp(std::uint32_t width, std::uint32_t height)
 {
-    ByteVector file = makeBmpFile(spec(1, 1, 1, {0}, kTwo));
+    ByteVector file = makeBmpFile(layout(1, 1, 1, {0}, kTwo));
     const std::size_t bitsStart = file.size() - 4;
     std::copy_n(le32(width).begin(), 4, file.begin() + 18);
     std::copy_n(le32(height).begin(), 4, file.begin() + 22);

@@ -26,17 +26,17 @@ void put32(ByteVector& out, std::uint32_t v)
 
 std::uint8_t channel(Argb c, int shift) { return static_cast<std::uint8_t>(c >> shift); }
 
-std::size_t paletteCount(const DibSpec& spec)
+std::size_t paletteCount(const DibLayout& layout)
 {
-    if (spec.coloursUsed != 0)
-        return spec.coloursUsed;
-    return spec.bits <= 8 ? std::size_t{1} << spec.bits : 0;
+    if (layout.coloursUsed != 0)
+        return layout.coloursUsed;
+    return layout.bits <= 8 ? std::size_t{1} << layout.bits : 0;
 }
 
 std::size_t strideOf(int width, int bits) { return ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4; }
 
 // Rows as stored: bottom-up unless top-down.
-int storedRow(const DibSpec& spec, int i) { return spec.topDown ? i : spec.height - 1 - i; }
+int storedRow(const DibLayout& layout, int i) { return layout.topDown ? i : layout.height - 1 - i; }
 
 } // namespace
 
@@ -162,37 +162,37 @@ ByteVector encodePng(int width, int height, const PixelFunction& pixel, std::uin
     return out;
 }
 
-ByteVector makeDib(const DibSpec& spec)
+ByteVector makeDib(const DibLayout& layout)
 {
     ByteVector out;
     put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(spec.width));
-    const int storedHeight = spec.icon ? spec.height * 2 : spec.height;
-    put32(out, static_cast<std::uint32_t>(spec.topDown ? -storedHeight : storedHeight));
+    put32(out, static_cast<std::uint32_t>(layout.width));
+    const int storedHeight = layout.icon ? layout.height * 2 : layout.height;
+    put32(out, static_cast<std::uint32_t>(layout.topDown ? -storedHeight : storedHeight));
     put16(out, 1);
-    put16(out, static_cast<std::uint32_t>(spec.bits));
+    put16(out, static_cast<std::uint32_t>(layout.bits));
     put32(out, 0); // BI_RGB
     put32(out, 0);
     put32(out, 0);
     put32(out, 0);
-    put32(out, spec.coloursUsed);
+    put32(out, layout.coloursUsed);
     put32(out, 0);
-    for (std::size_t i = 0; i < paletteCount(spec); ++i)
-        put32(out, i < spec.palette.size() ? spec.palette[i] & 0xffffff : 0);
+    for (std::size_t i = 0; i < paletteCount(layout); ++i)
+        put32(out, i < layout.palette.size() ? layout.palette[i] & 0xffffff : 0);
 
-    const std::size_t stride = strideOf(spec.width, spec.bits);
-    for (int i = 0; i < spec.height; ++i) {
-        const int y = storedRow(spec, i);
+    const std::size_t stride = strideOf(layout.width, layout.bits);
+    for (int i = 0; i < layout.height; ++i) {
+        const int y = storedRow(layout, i);
         ByteVector row(stride, 0);
-        for (int x = 0; x < spec.width; ++x) {
-            const std::uint32_t v = spec.values.at(static_cast<std::size_t>(y) * spec.width + x);
-            switch (spec.bits) {
+        for (int x = 0; x < layout.width; ++x) {
+            const std::uint32_t v = layout.values.at(static_cast<std::size_t>(y) * layout.width + x);
+            switch (layout.bits) {
             case 1: row[x / 8] |= static_cast<std::uint8_t>((v & 1) << (7 - x % 8)); break;
             case 4: row[x / 2] |= static_cast<std::uint8_t>((v & 15) << (x % 2 ? 0 : 4)); break;
             case 8: row[x] = static_cast<std::uint8_t>(v); break;
             case 24:
             case 32: {
-                const int n = spec.bits / 8;
+                const int n = layout.bits / 8;
                 for (int k = 0; k < n; ++k)
                     row[static_cast<std::size_t>(x) * n + k] = channel(v, 8 * k);
                 break;
@@ -201,13 +201,13 @@ ByteVector makeDib(const DibSpec& spec)
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    if (spec.icon && !spec.mask.empty()) {
-        const std::size_t maskStride = strideOf(spec.width, 1);
-        for (int i = 0; i < spec.height; ++i) {
-            const int y = storedRow(spec, i);
+    if (layout.icon && !layout.mask.empty()) {
+        const std::size_t maskStride = strideOf(layout.width, 1);
+        for (int i = 0; i < layout.height; ++i) {
+            const int y = storedRow(layout, i);
             ByteVector row(maskStride, 0);
-            for (int x = 0; x < spec.width; ++x) {
-                if (spec.mask.at(static_cast<std::size_t>(y) * spec.width + x))
+            for (int x = 0; x < layout.width; ++x) {
+                if (layout.mask.at(static_cast<std::size_t>(y) * layout.width + x))
                     row[x / 8] |= static_cast<std::uint8_t>(1 << (7 - x % 8));
             }
             out.insert(out.end(), row.begin(), row.end());
@@ -216,13 +216,13 @@ ByteVector makeDib(const DibSpec& spec)
     return out;
 }
 
-ByteVector makeBmpFile(const DibSpec& spec)
+ByteVector makeBmpFile(const DibLayout& layout)
 {
-    const ByteVector dib = makeDib(spec);
+    const ByteVector dib = makeDib(layout);
     ByteVector out{'B', 'M'};
     put32(out, static_cast<std::uint32_t>(14 + dib.size()));
     put32(out, 0);
-    put32(out, static_cast<std::uint32_t>(14 + 40 + paletteCount(spec) * 4));
+    put32(out, static_cast<std::uint32_t>(14 + 40 + paletteCount(layout) * 4));
     out.insert(out.end(), dib.begin(), dib.end());
     return out;
 }
@@ -292,33 +292,33 @@ IconImage fixtureImage(std::size_t entry)
             PNG_FORMAT_RGBA);
         return image;
     }
-    DibSpec spec;
-    spec.width = spec.height = e.size;
-    spec.bits = e.bits;
-    spec.icon = true;
+    DibLayout layout;
+    layout.width = layout.height = e.size;
+    layout.bits = e.bits;
+    layout.icon = true;
     const std::size_t n = static_cast<std::size_t>(e.size) * e.size;
-    spec.mask.resize(n);
-    spec.values.resize(n);
+    layout.mask.resize(n);
+    layout.values.resize(n);
     if (e.bits == 4) {
-        spec.palette = standardPalette16();
+        layout.palette = standardPalette16();
     } else if (e.bits == 8) {
-        spec.palette.assign(256, 0);
-        spec.palette[kFixturePaletteIndex256] = colour;
+        layout.palette.assign(256, 0);
+        layout.palette[kFixturePaletteIndex256] = colour;
     }
     for (int y = 0; y < e.size; ++y) {
         for (int x = 0; x < e.size; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * e.size + x;
             const bool clear = iconFixtureTransparent(x, y, e.size);
             if (e.bits == 4)
-                spec.values[i] = kFixturePaletteIndex16[entry];
+                layout.values[i] = kFixturePaletteIndex16[entry];
             else if (e.bits == 8)
-                spec.values[i] = kFixturePaletteIndex256;
+                layout.values[i] = kFixturePaletteIndex256;
             else // 32 bits: the alpha bytes carry the shape, the mask stays clear
-                spec.values[i] = clear ? colour : 0xff000000u | colour;
-            spec.mask[i] = e.bits != 32 && clear;
+                layout.values[i] = clear ? colour : 0xff000000u | colour;
+            layout.mask[i] = e.bits != 32 && clear;
         }
     }
-    image.data = makeDib(spec);
+    image.data = makeDib(layout);
     return image;
 }
 
@@ -358,17 +358,17 @@ std::vector<std::pair<std::string, ByteVector>> allFixtures()
     all.emplace_back("rgb.png", encodePng(12, 10, gradient, PNG_FORMAT_RGB));
     for (const int bits : {1, 4, 8, 24, 32}) {
         for (const bool topDown : {false, true}) {
-            DibSpec spec;
-            spec.width = 13;
-            spec.height = 7;
-            spec.bits = bits;
-            spec.topDown = topDown;
-            spec.palette = standardPalette16();
-            for (int i = 0; i < spec.width * spec.height; ++i)
-                spec.values.push_back(bits <= 8 ? static_cast<std::uint32_t>(i) % (1u << std::min(bits, 4))
-                                                : gradient(i % spec.width, i / spec.width));
+            DibLayout layout;
+            layout.width = 13;
+            layout.height = 7;
+            layout.bits = bits;
+            layout.topDown = topDown;
+            layout.palette = standardPalette16();
+            for (int i = 0; i < layout.width * layout.height; ++i)
+                layout.values.push_back(bits <= 8 ? static_cast<std::uint32_t>(i) % (1u << std::min(bits, 4))
+                                                : gradient(i % layout.width, i / layout.width));
             all.emplace_back("bits" + std::to_string(bits) + (topDown ? "_topdown" : "") + ".bmp",
-                             makeBmpFile(spec));
+                             makeBmpFile(layout));
         }
     }
     all.emplace_back("program_like.ico", makeProgramLikeIcon());

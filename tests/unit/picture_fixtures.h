@@ -34,7 +34,7 @@ ByteVector encodePng(int width, int height, const PixelFunction& pixel, std::uin
 // A DIB laid out by hand (info header, colour table, colour bits, and for
 // icons the AND mask). `values` holds per pixel, rows top to bottom, a palette
 // index for 1, 4 and 8 bits or an Argb for 24 and 32 bits.
-struct DibSpec {
+struct DibLayout {
     int width = 0;
     int height = 0; // the image's height; icons store twice this
     int bits = 8;
@@ -45,8 +45,8 @@ struct DibSpec {
     std::vector<bool> mask;        // icons: true = transparent; empty: no mask stored
     std::uint32_t coloursUsed = 0; // as written in the header
 };
-ByteVector makeDib(const DibSpec& spec);
-ByteVector makeBmpFile(const DibSpec& spec);
+ByteVector makeDib(const DibLayout& layout);
+ByteVector makeBmpFile(const DibLayout& layout);
 
 // One image of an icon file with the directory entry that describes it.
 struct IconImage {

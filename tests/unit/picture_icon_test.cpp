@@ -158,7 +158,7 @@ TEST(WindowIconRule, FirstEntryWithSixteenColoursOrMoreAndTheWidthByte)
 
 IconImage sixteenColourImage(int width, int storedHeight, std::uint8_t widthByte)
 {
-    DibSpec s;
+    DibLayout s;
     s.width = width;
     s.height = storedHeight;
     s.bits = 4;

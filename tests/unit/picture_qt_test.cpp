@@ -88,7 +88,7 @@ TEST(WindowIcon, HoldsExactlyTheSixteenColourThirtyTwoAndSixteen)
 
 IconImage bitmapEntry(int size, int bits, std::uint8_t colourCount)
 {
-    DibSpec s;
+    DibLayout s;
     s.width = s.height = size;
     s.bits = bits;
     s.icon = true;
