@@ -95,6 +95,9 @@ Round runRound(const Picture& poster)
         std::exit(2);
     }
     r.ownFirst = timer.ms.front();
+    // To look at what was timed.
+    if (const char* path = std::getenv("LANSUN_BENCH_GRAB"))
+        first.save(QString::fromLocal8Bit(path));
     QApplication::processEvents(); // the expose and whatever else is due
     // Later full repaints, straight into the backing store.
     std::vector<double> own, whole;

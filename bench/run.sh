@@ -30,6 +30,7 @@ mkdir -p "$log"
 # ---- an X server with a window manager, for the runs under X ---------------
 xvfb_pid=""
 wm_pid=""
+wm_name="no window manager"
 stop_x() {
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
@@ -51,6 +52,7 @@ start_x() {
   if command -v openbox >/dev/null; then
     DISPLAY=$x_display openbox >"$log/openbox.log" 2>&1 &
     wm_pid=$!
+    wm_name=openbox
     # Ready once it has announced itself on the root window.
     for _ in $(seq 100); do
       if command -v xprop >/dev/null; then
@@ -73,7 +75,7 @@ QT_QPA_PLATFORM=offscreen "$bin/bench_launch" "$pairs" 3 program "$bin/lansun_st
 have_x=0
 if [[ -z ${NO_X:-} ]] && start_x; then
   have_x=1
-  echo "== start to first paint, Xvfb $x_display + ${wm_pid:+openbox}${wm_pid:-no window manager} ($pairs pairs)"
+  echo "== start to first paint, Xvfb $x_display + $wm_name ($pairs pairs)"
   DISPLAY=$x_display QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$pairs" 3 program "$bin/lansun_start_bench" bare \
     "$bin/bare_window_bench" | tee "$log/start_xvfb.txt" | grep -v '^RESULT'
   echo "== secondary windows, $cycles cycles each, Xvfb"
@@ -103,13 +105,13 @@ row() { # label measured goal-text compare(le|lt) limit
     verdict=met
   fi
   [[ -z $2 ]] && verdict="not run"
-  printf '%-52s %12s %10s   %s\n' "$1" "${2:--}" "$3" "$verdict"
+  printf '%-58s %10s %9s   %s\n' "$1" "${2:--}" "$3" "$verdict"
 }
 
 echo
 echo "== summary ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-52s %12s %10s   %s\n' "figure" "measured" "goal" "verdict"
+printf '%-58s %10s %9s   %s\n' "figure" "measured" "goal" "verdict"
 so=$log/start_offscreen.txt
 row "start to first paint / bare window, offscreen" "$(result "$so" start_ratio)" "<= 1.10" le 1.10
 row "peak RSS program - bare window, offscreen (MiB)" "$(result "$so" rss_diff_mib)" "<= 6" le 6
