@@ -14,6 +14,8 @@ namespace lansun::bench {
 
 namespace {
 
+std::int64_t g_lastMark = 0;
+
 void copyFile(const char* from, const char* to)
 {
     std::FILE* in = std::fopen(from, "r");
@@ -43,7 +45,6 @@ bool FirstPaintExit::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Paint && !seen_) {
         seen_ = true;
-        paintStartNs_ = monotonicNs();
         markPhase("until_paint");
         // Queued: runs once the whole window, children included, has been
         // painted and flushed in this round.
@@ -65,10 +66,6 @@ void FirstPaintExit::report()
                 static_cast<long long>(launch), static_cast<long long>(inMain), m.rssKb, m.hwmKb);
     std::fflush(stdout);
     QCoreApplication::exit(0);
-}
-
-namespace {
-std::int64_t g_lastMark = 0;
 }
 
 void markPhase(const char* name)

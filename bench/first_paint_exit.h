@@ -22,7 +22,6 @@ private:
     void report();
 
     std::int64_t mainStartNs_;
-    std::int64_t paintStartNs_ = 0;
     bool seen_ = false;
 };
 

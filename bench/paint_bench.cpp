@@ -65,7 +65,7 @@ struct Round {
     double plainRgb = 0, plainBgra = 0;
     double ownFirst = 0, wholeFirst = 0;
     double ownRepaint = 0, wholeRepaint = 0;
-    QSize posterArea;
+    QSize clientSize;
 };
 
 Round runRound(const Picture& poster)
@@ -114,7 +114,7 @@ Round runRound(const Picture& poster)
     }
     r.ownRepaint = median(own);
     r.wholeRepaint = median(whole);
-    r.posterArea = w->size();
+    r.clientSize = w->size();
     w->removeEventFilter(&timer);
     delete w;
     QApplication::processEvents();
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
             v.push_back(r.*num / r.*den);
         return median(v);
     };
-    const QSize client = all.front().posterArea;
+    const QSize client = all.front().clientSize;
     std::printf("%d rounds, platform %s, client area %d x %d\n", rounds, qPrintable(QApplication::platformName()),
                 client.width(), client.height());
     std::printf("  libjpeg plain decode, R,G,B out      %7.3f ms\n", median(col(&Round::plainRgb)));

@@ -20,10 +20,10 @@ namespace {
 
 std::int64_t g_mainStart = 0;
 
-// With LANSUN_BENCH_PAINT_DETAIL set: how long each kind of widget took
-// over its own paint events, summed by class, printed once the start
-// window's first paint is done. Each widget handles the event inside the
-// filter, which then swallows it.
+// With LANSUN_BENCH_PAINT_DETAIL set: how long each control (by its unit's
+// name, its inner parts counted with it) and the window itself took over
+// their own paint events, printed as the run ends. Each widget handles the
+// event inside the filter, which then swallows it.
 class PaintDetail : public QObject {
 public:
     explicit PaintDetail(lansun::platform::LiveWindow* window) : QObject(window), window_(window)
