@@ -29,18 +29,18 @@ void freePixels(void* pixels)
 
 // B,G,R,A bytes are QImage::Format_ARGB32 on a little-endian machine. The
 // image takes over the decoded buffer instead of copying it.
-QImage toQImage(Image&& image)
+QImage toQImage(Image&& image, QImage::Format format = QImage::Format_ARGB32)
 {
     if (image.empty())
         return {};
     auto* pixels = new std::vector<std::uint8_t>(std::move(image.pixels));
-    return QImage(pixels->data(), image.width, image.height, image.width * 4, QImage::Format_ARGB32, freePixels,
+    return QImage(pixels->data(), image.width, image.height, image.width * 4, format, freePixels,
                   pixels);
 }
 
-QImage toQImage(std::optional<Image>&& image)
+QImage toQImage(std::optional<Image>&& image, QImage::Format format = QImage::Format_ARGB32)
 {
-    return image ? toQImage(std::move(*image)) : QImage();
+    return image ? toQImage(std::move(*image), format) : QImage();
 }
 
 int displayBitsPerPixel()
@@ -59,7 +59,11 @@ void addImage(QIcon& icon, QImage image)
 
 QImage decodeToQImage(const Picture& picture)
 {
-    return toQImage(picture::decodePicture(bytesOf(picture)));
+    // A JPEG has no transparency (its alpha bytes are all 255): saying so
+    // spares every scale and draw the alpha arithmetic.
+    const Bytes bytes = bytesOf(picture);
+    const bool opaque = picture::detectFormat(bytes) == picture::PictureFormat::Jpeg;
+    return toQImage(picture::decodePicture(bytes), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 
 QIcon windowIconFromIco(const Picture& ico)

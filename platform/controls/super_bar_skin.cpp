@@ -1,9 +1,13 @@
 #include "platform/controls/super_bar_skin.h"
 
+#include "platform/qt_image.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+#include <memory>
 
 namespace lansun::platform {
 
@@ -59,7 +63,14 @@ ArrowState stateOf(const bar::BarState& s, Part part, bool enabled)
 const QImage& superBarSkin()
 {
     static const QImage skin = [] {
-        QImage image = QImage(QStringLiteral(":/platform/superbar_skin.png")).convertToFormat(QImage::Format_ARGB32);
+        // The program's own PNG decoder: the toolkit's image reader would first
+        // load its image-format plugins, a cost paid at every start.
+        QFile file(QStringLiteral(":/platform/superbar_skin.png"));
+        QImage image;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            image = decodeToQImage(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
+        }
         const QRgb key = qRgb(255, 0, 255);
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
