@@ -401,7 +401,15 @@ void LiveWindow::paintEvent(QPaintEvent* e)
     const WindowProperties& p = definition_.windowProps();
     if (!pictureDecoded_) {
         pictureDecoded_ = true;
-        picture_ = decodeToQImage(p.Picture);
+        if (p.PictureMode == 1) {
+            picture_ = decodeToQImage(p.Picture);
+            pictureSize_ = picture_.size();
+        } else {
+            // The client area lies inside the outer rectangle, so the picture is
+            // never drawn larger than it fits that: decode no larger.
+            const UnitRecord& own = definition_.window();
+            picture_ = decodeToFit(p.Picture, QSize(own.Width, own.Height), &pictureSize_);
+        }
     }
     QPainter painter(this);
     QRegion background = e->region();
@@ -410,7 +418,7 @@ void LiveWindow::paintEvent(QPaintEvent* e)
             painter.drawTiledPixmap(rect(), scaledPicture(picture_.size()));
             return;
         }
-        const Rect r = centredFitRect(width(), height(), picture_.width(), picture_.height());
+        const Rect r = centredFitRect(width(), height(), pictureSize_.width(), pictureSize_.height());
         const QRect target(r.x, r.y, r.width, r.height);
         if (!target.isEmpty()) {
             painter.drawPixmap(target.topLeft(), scaledPicture(target.size()));

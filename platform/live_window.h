@@ -75,7 +75,8 @@ private:
 
     // The client-area picture: decoded at the first paint, scaled once per size.
     bool pictureDecoded_ = false;
-    QImage picture_;
+    QImage picture_;     // possibly decoded at a reduced scale
+    QSize pictureSize_;  // the picture's own size, which placement goes by
     QPixmap scaled_;
 };
 

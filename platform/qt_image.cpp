@@ -1,5 +1,7 @@
 #include "platform/qt_image.h"
 
+#include "platform/geometry.h"
+#include "platform/picture/jpeg_decoder.h"
 #include "platform/picture/picture_loader.h"
 
 #include <QGuiApplication>
@@ -64,6 +66,22 @@ QImage decodeToQImage(const Picture& picture)
     const Bytes bytes = bytesOf(picture);
     const bool opaque = picture::detectFormat(bytes) == picture::PictureFormat::Jpeg;
     return toQImage(picture::decodePicture(bytes), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+}
+
+QImage decodeToFit(const Picture& picture, QSize box, QSize* ownSize)
+{
+    const Bytes bytes = bytesOf(picture);
+    if (picture::detectFormat(bytes) != picture::PictureFormat::Jpeg) {
+        QImage image = decodeToQImage(picture);
+        *ownSize = image.size();
+        return image;
+    }
+    const auto size = picture::jpegSize(bytes);
+    *ownSize = size ? QSize(size->first, size->second) : QSize();
+    if (!size)
+        return {};
+    const Rect fit = centredFitRect(box.width(), box.height(), size->first, size->second);
+    return toQImage(picture::decodeJpeg(bytes, fit.width, fit.height), QImage::Format_RGB32);
 }
 
 QIcon windowIconFromIco(const Picture& ico)

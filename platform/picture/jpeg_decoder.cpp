@@ -142,16 +142,46 @@ void cmykRowToBgra(std::uint8_t* row, int width, bool inverted)
     return true;
 }
 
+void chooseScale(jpeg_decompress_struct& cinfo, int minWidth, int minHeight)
+{
+    if (minWidth <= 0 || minHeight <= 0)
+        return;
+    for (unsigned m = 1; m < 8; ++m) {
+        // libjpeg rounds a scaled dimension up.
+        const unsigned long w = (static_cast<unsigned long>(cinfo.image_width) * m + 7) / 8;
+        const unsigned long h = (static_cast<unsigned long>(cinfo.image_height) * m + 7) / 8;
+        if (w >= static_cast<unsigned long>(minWidth) && h >= static_cast<unsigned long>(minHeight)) {
+            cinfo.scale_num = m;
+            cinfo.scale_denom = 8;
+            return;
+        }
+    }
+}
+
 } // namespace
 
-std::optional<Image> decodeJpeg(Bytes data)
+std::optional<std::pair<int, int>> jpegSize(Bytes data)
+{
+    JpegJob job;
+    job.input = data;
+    std::optional<std::pair<int, int>> size;
+    if (readHeader(job))
+        size.emplace(static_cast<int>(job.cinfo.image_width), static_cast<int>(job.cinfo.image_height));
+    jpeg_destroy_decompress(&job.cinfo);
+    return size;
+}
+
+std::optional<Image> decodeJpeg(Bytes data, int minWidth, int minHeight)
 {
     JpegJob job;
     job.input = data;
     std::optional<Image> image;
     // Each phase that calls the library has its own setjmp; allocating
     // happens between them, where no longjmp can cross it.
-    if (readHeader(job) && withinLimits(job.cinfo.image_width, job.cinfo.image_height) && startDecompress(job)) {
+    const bool header = readHeader(job);
+    if (header)
+        chooseScale(job.cinfo, minWidth, minHeight);
+    if (header && withinLimits(job.cinfo.image_width, job.cinfo.image_height) && startDecompress(job)) {
         image = allocateImage(job.cinfo.output_width, job.cinfo.output_height);
         if (image) {
             job.image = &*image;

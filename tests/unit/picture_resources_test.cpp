@@ -1,5 +1,6 @@
 // The program's own pictures decode as described: the poster, the weapon
 // picture and the program icon with the images its window icons come from.
+#include "platform/picture/jpeg_decoder.h"
 #include "platform/picture/picture_loader.h"
 #include "platform/picture/png_decoder.h"
 
@@ -32,6 +33,32 @@ TEST(ProgramPictures, PosterAndWeaponDecodeAtTheirSizes)
         EXPECT_EQ(image->width, c.width) << c.name;
         EXPECT_EQ(image->height, c.height) << c.name;
     }
+}
+
+TEST(ProgramPictures, PosterDecodesAtTheSmallestScaleThatCoversItsDrawnSize)
+{
+    const std::vector<std::uint8_t> bytes = readResource("poster.jpg");
+    ASSERT_EQ(jpegSize(bytes), (std::pair<int, int>{683, 1024}));
+    struct Case {
+        int minWidth, minHeight, width, height;
+    } cases[] = {
+        {218, 328, 257, 384}, // StartWindow's client area under openbox: 3/8
+        {232, 349, 257, 384}, // the whole outer rectangle
+        {86, 128, 86, 128},   // exactly 1/8
+        {87, 128, 171, 256},  // one pixel more: 2/8
+        {683, 1024, 683, 1024},
+        {700, 1100, 683, 1024}, // never enlarged
+        {0, 0, 683, 1024},      // no minimum: whole
+    };
+    for (const Case& c : cases) {
+        const std::optional<Image> image = decodeJpeg(bytes, c.minWidth, c.minHeight);
+        ASSERT_TRUE(image) << c.minWidth;
+        EXPECT_EQ(image->width, c.width) << c.minWidth << "x" << c.minHeight;
+        EXPECT_EQ(image->height, c.height) << c.minWidth << "x" << c.minHeight;
+        EXPECT_EQ(image->pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    }
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 300);
+    EXPECT_FALSE(decodeJpeg(cut, 218, 328));
 }
 
 // Counts transparent and opaque pixels: the art stands on a clear ground.
