@@ -24,10 +24,7 @@ bool dispatchEvent(WindowId window, UnitId unit, std::int32_t eventNumber)
         FatalError(QStringLiteral("未找到引发事件的窗口组件"));
     if (!kindRaisesEvents(u->TypeId))
         FatalError(QStringLiteral("引发事件的窗口组件无效"));
-    Handler handler = nullptr;
-    for (const EventBinding& b : u->Events)
-        if (b.EventNumber == eventNumber)
-            handler = b.Handler;
+    const Handler handler = rt.definitions.findHandler(window, unit, eventNumber);
     if (!handler)
         return true;
     const EventSource outer = g_current;

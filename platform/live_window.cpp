@@ -92,7 +92,6 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
 {
     const UnitRecord& own = definition.window();
     const WindowProperties& p = definition.windowProps();
-    setAttribute(Qt::WA_DeleteOnClose, false); // closing is ours: see closeEvent
     // The client area is painted in one pass, never erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -148,10 +147,7 @@ LiveWindow::~LiveWindow()
         delete c;
     controls_.clear();
     --runtime().eventLock;
-    if (!remembered_.empty())
-        for (const Remembered& r : remembered_)
-            if (r.window)
-                r.window->setPlatformEnabled(r.wasEnabled);
+    restoreRemembered();
     dispatchEvent(windowId(), 0, kEventDestroyed);
     windowDestroyed(this);
 }
@@ -220,6 +216,14 @@ void LiveWindow::beginModal(std::vector<Remembered> remembered)
 {
     modalMark_ = true;
     remembered_ = std::move(remembered);
+}
+
+void LiveWindow::restoreRemembered()
+{
+    for (const Remembered& r : remembered_)
+        if (r.window) // one that no longer exists is skipped
+            r.window->setPlatformEnabled(r.wasEnabled);
+    remembered_.clear();
 }
 
 void LiveWindow::showAndActivate()
@@ -376,10 +380,7 @@ void LiveWindow::closeEvent(QCloseEvent* e)
     dispatchEvent(windowId(), 0, kEventCloseRequest);
     dispatchEvent(windowId(), 0, kEventAboutToClose);
     // The windows this one disabled are enabled again before it goes.
-    for (const Remembered& r : remembered_)
-        if (r.window)
-            r.window->setPlatformEnabled(r.wasEnabled);
-    remembered_.clear();
+    restoreRemembered();
     modalMark_ = false;
     e->accept();
     hide();

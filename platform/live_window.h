@@ -60,6 +60,7 @@ private:
     bool handleKey(QKeyEvent* key);
     void raiseEnter();
     void focusTabStop(int index);
+    void restoreRemembered();
     void applyOuterSize(const QMargins& frame);
     void settleFrame(int attempt);
     const QPixmap& scaledPicture(const QSize& size);

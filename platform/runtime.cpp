@@ -285,9 +285,7 @@ void resetRuntimeForTesting()
     while (!rt.loaded.empty())
         delete rt.loaded.back();
     delete rt.ownerWindow;
-    const ProgramDescription* keep = nullptr;
     rt = Runtime{};
-    rt.description = keep;
 }
 
 } // namespace lansun::platform
