@@ -66,13 +66,37 @@ Picture readPicture(const toml::node& node, const std::string& what, const Pictu
 
 // ---- property sets -------------------------------------------------------
 
-enum class ValueType { Text, Code, Colour, Switch, Picture, Integer, Char16 };
-
 template <class P> struct Field {
     const char* name;
-    ValueType type;
     void (*assign)(P&, const toml::node&, const std::string&, const PictureResolver&);
 };
+
+// The first and the last value of each code; every value between means something.
+template <class E> struct CodeRange;
+#define CODE_RANGE(E, first, last)                                                                                     \
+    template <> struct CodeRange<E> {                                                                                  \
+        static constexpr E lo = E::first, hi = E::last;                                                                \
+    };
+CODE_RANGE(WindowBorder, Fixed, Fixed)
+CODE_RANGE(WindowPictureMode, Tiled, Centred)
+CODE_RANGE(WindowPosition, AtLeftTop, Centred)
+CODE_RANGE(HAlign, Left, Right)
+CODE_RANGE(VAlign, Top, Bottom)
+CODE_RANGE(Border, None, Sunken)
+CODE_RANGE(ButtonType, Normal, Default)
+CODE_RANGE(DisplayMode, OwnSize, Centred)
+CODE_RANGE(ScrollBars, None, None)
+CODE_RANGE(InputMode, Editable, Password)
+#undef CODE_RANGE
+
+template <class E> E readCode(const toml::node& node, const std::string& what)
+{
+    using U = std::underlying_type_t<E>;
+    const U x = readInteger<U>(node, what);
+    if (x < static_cast<U>(CodeRange<E>::lo) || x > static_cast<U>(CodeRange<E>::hi))
+        fail(what + ": no such code");
+    return static_cast<E>(x);
+}
 
 template <auto Member> void assignText(auto& p, const toml::node& n, const std::string& w, const PictureResolver&)
 {
@@ -81,6 +105,10 @@ template <auto Member> void assignText(auto& p, const toml::node& n, const std::
 template <auto Member> void assignInt(auto& p, const toml::node& n, const std::string& w, const PictureResolver&)
 {
     p.*Member = readInteger<std::remove_reference_t<decltype(p.*Member)>>(n, w);
+}
+template <auto Member> void assignCode(auto& p, const toml::node& n, const std::string& w, const PictureResolver&)
+{
+    p.*Member = readCode<std::remove_reference_t<decltype(p.*Member)>>(n, w);
 }
 template <auto Member> void assignSwitch(auto& p, const toml::node& n, const std::string& w, const PictureResolver&)
 {
@@ -91,54 +119,55 @@ template <auto Member> void assignPicture(auto& p, const toml::node& n, const st
     p.*Member = readPicture(n, w, r);
 }
 
-#define TEXT(P, m) Field<P>{#m, ValueType::Text, assignText<&P::m>}
-#define INT(P, m) Field<P>{#m, ValueType::Integer, assignInt<&P::m>}
-#define SWITCH(P, m) Field<P>{#m, ValueType::Switch, assignSwitch<&P::m>}
-#define PICTURE(P, m) Field<P>{#m, ValueType::Picture, assignPicture<&P::m>}
+#define TEXT(P, m) Field<P>{#m, assignText<&P::m>}
+#define INT(P, m) Field<P>{#m, assignInt<&P::m>}
+#define CODE(P, m) Field<P>{#m, assignCode<&P::m>}
+#define SWITCH(P, m) Field<P>{#m, assignSwitch<&P::m>}
+#define PICTURE(P, m) Field<P>{#m, assignPicture<&P::m>}
 
 template <class P> struct Schema;
 
 template <> struct Schema<WindowProperties> {
     using P = WindowProperties;
     static constexpr Field<P> fields[] = {
-        TEXT(P, Title),        INT(P, Border),       INT(P, PictureMode), INT(P, BackColor),
+        TEXT(P, Title),        CODE(P, Border),       CODE(P, PictureMode), INT(P, BackColor),
         PICTURE(P, Picture),   PICTURE(P, Icon),     SWITCH(P, MaxButton), SWITCH(P, MinButton),
-        SWITCH(P, ControlButton), INT(P, Position),  SWITCH(P, Movable),   SWITCH(P, EscCloses),
+        SWITCH(P, ControlButton), CODE(P, Position), SWITCH(P, Movable),   SWITCH(P, EscCloses),
         SWITCH(P, ShowInTaskBar),
     };
 };
 template <> struct Schema<LabelProperties> {
     using P = LabelProperties;
     static constexpr Field<P> fields[] = {
-        TEXT(P, Caption), INT(P, TextColor), INT(P, BackColor), INT(P, HAlign),
-        INT(P, VAlign),   SWITCH(P, WordWrap), INT(P, Border),
+        TEXT(P, Caption), INT(P, TextColor), INT(P, BackColor), CODE(P, HAlign),
+        CODE(P, VAlign),   SWITCH(P, WordWrap), CODE(P, Border),
     };
 };
 template <> struct Schema<ButtonProperties> {
     using P = ButtonProperties;
     static constexpr Field<P> fields[] = {
-        TEXT(P, Caption), INT(P, ButtonType), INT(P, HAlign), INT(P, VAlign),
+        TEXT(P, Caption), CODE(P, ButtonType), CODE(P, HAlign), CODE(P, VAlign),
     };
 };
 template <> struct Schema<CheckBoxProperties> {
     using P = CheckBoxProperties;
     static constexpr Field<P> fields[] = {
-        TEXT(P, Caption), SWITCH(P, Checked), INT(P, TextColor), INT(P, BackColor), INT(P, HAlign),
-        INT(P, VAlign),   SWITCH(P, PushLike), SWITCH(P, Flat),  SWITCH(P, LeftText),
+        TEXT(P, Caption), SWITCH(P, Checked), INT(P, TextColor), INT(P, BackColor), CODE(P, HAlign),
+        CODE(P, VAlign),   SWITCH(P, PushLike), SWITCH(P, Flat),  SWITCH(P, LeftText),
     };
 };
 template <> struct Schema<PicBoxProperties> {
     using P = PicBoxProperties;
     static constexpr Field<P> fields[] = {
-        PICTURE(P, Picture), INT(P, DisplayMode), INT(P, BackColor), INT(P, Border), SWITCH(P, Animate),
+        PICTURE(P, Picture), CODE(P, DisplayMode), INT(P, BackColor), CODE(P, Border), SWITCH(P, Animate),
     };
 };
 template <> struct Schema<EditBoxProperties> {
     using P = EditBoxProperties;
     static constexpr Field<P> fields[] = {
-        TEXT(P, Content),    INT(P, Border),       INT(P, TextColor), INT(P, BackColor),
-        SWITCH(P, HideSelection), INT(P, MaxLength), SWITCH(P, MultiLine), INT(P, ScrollBars),
-        INT(P, Alignment),   INT(P, InputMode),    INT(P, PasswordChar),
+        TEXT(P, Content),    CODE(P, Border),       INT(P, TextColor), INT(P, BackColor),
+        SWITCH(P, HideSelection), INT(P, MaxLength), SWITCH(P, MultiLine), CODE(P, ScrollBars),
+        CODE(P, Alignment),   CODE(P, InputMode),    INT(P, PasswordChar),
     };
 };
 template <> struct Schema<ColorPickerProperties> {
@@ -156,6 +185,7 @@ template <> struct Schema<SuperBarProperties> {
 
 #undef TEXT
 #undef INT
+#undef CODE
 #undef SWITCH
 #undef PICTURE
 

@@ -78,12 +78,6 @@ bool isInputEvent(QEvent::Type t)
     }
 }
 
-bool isDefaultPushButton(const UnitRecord& u)
-{
-    const auto* b = u.propsIf<ButtonProperties>();
-    return b && b->ButtonType == 1;
-}
-
 } // namespace
 
 LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
@@ -101,7 +95,7 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
     QIcon icon = windowIconFromIco(p.Icon);
     setWindowIcon(icon.isNull() ? defaultIcon() : icon);
 
-    if (p.Position == 1) {
+    if (p.Position == WindowPosition::Centred) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const Point at = centredPosition(screen.width(), screen.height(), own.Width, own.Height);
         framePosition_ = QPoint(screen.x() + at.x, screen.y() + at.y);
@@ -260,7 +254,7 @@ void LiveWindow::applyOuterSize(const QMargins& m)
     const UnitRecord& own = definition_.window();
     const QSize client(own.Width - m.left() - m.right(), own.Height - m.top() - m.bottom());
     if (client != size() || minimumSize() != client || maximumSize() != client)
-        setFixedSize(client); // Border 2: the user cannot resize it
+        setFixedSize(client); // the only frame there is: fixed, not resizable
 }
 
 bool LiveWindow::event(QEvent* e)
@@ -326,7 +320,7 @@ bool LiveWindow::handleKey(QKeyEvent* key)
         if (focused > 0) {
             const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
             const auto* edit = u.propsIf<EditBoxProperties>();
-            if (edit && edit->MultiLine && edit->InputMode != 1)
+            if (edit && edit->MultiLine && edit->InputMode != InputMode::ReadOnly)
                 return false; // a multi-line editable box takes Enter itself
         }
         if (mods == Qt::NoModifier)
@@ -402,7 +396,7 @@ void LiveWindow::paintEvent(QPaintEvent* e)
     const WindowProperties& p = definition_.windowProps();
     if (!pictureDecoded_) {
         pictureDecoded_ = true;
-        if (p.PictureMode == 1) {
+        if (p.PictureMode == WindowPictureMode::Tiled) {
             picture_ = decodeToQImage(p.Picture);
             pictureSize_ = picture_.size();
         } else {
@@ -415,7 +409,7 @@ void LiveWindow::paintEvent(QPaintEvent* e)
     QPainter painter(this);
     QRegion background = e->region();
     if (!picture_.isNull()) {
-        if (p.PictureMode == 1) {
+        if (p.PictureMode == WindowPictureMode::Tiled) {
             painter.drawTiledPixmap(rect(), scaledPicture(picture_.size()));
             return;
         }

@@ -58,6 +58,43 @@ using Picture = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 using Handler = void (*)();
 
+// The coded property values. Each holds exactly the values the platform gives
+// a meaning; the reader refuses any other number.
+enum class WindowBorder : std::int32_t {
+    Fixed = 2, // a fixed frame with a title bar, not resizable
+};
+
+enum class WindowPictureMode : std::int32_t {
+    Tiled = 1,
+    Centred = 2, // shrunk to fit, keeping its proportions
+};
+
+enum class WindowPosition : std::int32_t {
+    AtLeftTop = 0, // the stored Left and Top
+    Centred = 1,   // on the primary screen
+};
+
+enum class HAlign : std::int32_t { Left = 0, Centre = 1, Right = 2 };
+enum class VAlign : std::int32_t { Top = 0, Centre = 1, Bottom = 2 };
+
+// The edge of a label, picture box or edit box.
+enum class Border : std::int32_t { None = 0, Sunken = 1 };
+
+enum class ButtonType : std::int32_t {
+    Normal = 0,
+    Default = 1, // the heavier frame, and a target of the Enter key
+};
+
+enum class DisplayMode : std::int32_t {
+    OwnSize = 0,   // at the top-left corner
+    Stretched = 1, // to the whole box, proportions lost
+    Centred = 2,   // shrunk when larger, keeping its proportions
+};
+
+enum class ScrollBars : std::int32_t { None = 0 };
+
+enum class InputMode : std::int32_t { Editable = 0, ReadOnly = 1, Password = 2 };
+
 struct EventBinding {
     std::int32_t EventNumber = 0;
     std::string HandlerName; // as written in the form file
@@ -67,15 +104,15 @@ struct EventBinding {
 // Texts are UTF-8 here; the reader checks that each one is encodable in GBK.
 struct WindowProperties {
     std::string Title;
-    std::int32_t Border = 2;
-    std::int32_t PictureMode = 1;
+    WindowBorder Border = WindowBorder::Fixed;
+    WindowPictureMode PictureMode = WindowPictureMode::Tiled;
     Colour BackColor = kButtonFace;
     lansun::Picture Picture;
     lansun::Picture Icon;
     bool MaxButton = false;
     bool MinButton = true;
     bool ControlButton = true;
-    std::int32_t Position = 1;
+    WindowPosition Position = WindowPosition::Centred;
     bool Movable = true;
     bool EscCloses = false;
     bool ShowInTaskBar = true;
@@ -85,17 +122,17 @@ struct LabelProperties {
     std::string Caption;
     Colour TextColor = 0x000000;
     Colour BackColor = kButtonFace;
-    std::int32_t HAlign = 0;
-    std::int32_t VAlign = 1;
+    lansun::HAlign HAlign = lansun::HAlign::Left;
+    lansun::VAlign VAlign = lansun::VAlign::Centre;
     bool WordWrap = false;
-    std::int32_t Border = 0;
+    lansun::Border Border = lansun::Border::None;
 };
 
 struct ButtonProperties {
     std::string Caption;
-    std::int32_t ButtonType = 0; // 1: default push button
-    std::int32_t HAlign = 1;
-    std::int32_t VAlign = 1;
+    lansun::ButtonType ButtonType = lansun::ButtonType::Normal;
+    lansun::HAlign HAlign = lansun::HAlign::Centre;
+    lansun::VAlign VAlign = lansun::VAlign::Centre;
 };
 
 struct CheckBoxProperties {
@@ -103,8 +140,8 @@ struct CheckBoxProperties {
     bool Checked = false;
     Colour TextColor = 0x000000;
     Colour BackColor = kButtonFace;
-    std::int32_t HAlign = 0;
-    std::int32_t VAlign = 1;
+    lansun::HAlign HAlign = lansun::HAlign::Left;
+    lansun::VAlign VAlign = lansun::VAlign::Centre;
     bool PushLike = false;
     bool Flat = false;
     bool LeftText = false;
@@ -112,23 +149,23 @@ struct CheckBoxProperties {
 
 struct PicBoxProperties {
     lansun::Picture Picture;
-    std::int32_t DisplayMode = 0; // 0 top-left at own size, 1 stretched, 2 centred and shrunk
+    lansun::DisplayMode DisplayMode = lansun::DisplayMode::OwnSize;
     Colour BackColor = kButtonFace;
-    std::int32_t Border = 0;
+    lansun::Border Border = lansun::Border::None;
     bool Animate = false;
 };
 
 struct EditBoxProperties {
     std::string Content;
-    std::int32_t Border = 1;
+    lansun::Border Border = lansun::Border::Sunken;
     Colour TextColor = 0x000000;
     Colour BackColor = 0xffffff;
     bool HideSelection = true;
     std::int32_t MaxLength = 0;
     bool MultiLine = false;
-    std::int32_t ScrollBars = 0;
-    std::int32_t Alignment = 0;
-    std::int32_t InputMode = 0;
+    lansun::ScrollBars ScrollBars = lansun::ScrollBars::None;
+    lansun::HAlign Alignment = lansun::HAlign::Left;
+    lansun::InputMode InputMode = lansun::InputMode::Editable;
     std::uint16_t PasswordChar = 42;
 };
 
@@ -170,6 +207,13 @@ struct UnitRecord {
     template <class P> const P& props() const { return std::get<P>(Props); }
     template <class P> const P* propsIf() const { return std::get_if<P>(&Props); }
 };
+
+// A Button drawn with the default frame, which the Enter key looks for.
+inline bool isDefaultPushButton(const UnitRecord& unit)
+{
+    const auto* b = unit.propsIf<ButtonProperties>();
+    return b && b->ButtonType == ButtonType::Default;
+}
 
 struct WindowDefinition {
     lansun::WindowId WindowId = 0;

@@ -15,9 +15,9 @@ namespace {
 
 class CaptionButton final : public QPushButton {
 public:
-    CaptionButton(const ButtonProperties& props, QWidget* parent)
+    CaptionButton(const ButtonProperties& props, bool defaultLook, QWidget* parent)
         : QPushButton(QString::fromStdString(props.Caption), parent),
-          defaultLook_(props.ButtonType == 1),
+          defaultLook_(defaultLook),
           placement_{props.HAlign, props.VAlign, true}
     {
         // Neither setDefault nor autoDefault: both make Enter click the button.
@@ -96,7 +96,7 @@ QWidget* createButton(const UnitRecord& unit, QWidget* parent, EventSink sink)
     const auto* props = unit.propsIf<ButtonProperties>();
     if (props == nullptr)
         return nullptr;
-    auto* button = new CaptionButton(*props, parent);
+    auto* button = new CaptionButton(*props, isDefaultPushButton(unit), parent);
     placeUnit(*button, unit);
     raiseOnClick(*button, std::move(sink));
     return button;

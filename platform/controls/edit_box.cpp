@@ -46,16 +46,16 @@ public:
           hideSelection_(props.HideSelection)
     {
         setFocusPolicy(Qt::ClickFocus);
-        setFrame(props.Border != 0);
+        setFrame(props.Border == Border::Sunken);
         applyColours();
         switch (props.Alignment) {
-        case 1: setAlignment(Qt::AlignHCenter | Qt::AlignVCenter); break;
-        case 2: setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
-        default: setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        case HAlign::Left: setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+        case HAlign::Centre: setAlignment(Qt::AlignHCenter | Qt::AlignVCenter); break;
+        case HAlign::Right: setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
         }
-        if (props.InputMode == 1)
+        if (props.InputMode == InputMode::ReadOnly)
             setReadOnly(true);
-        if (props.InputMode == 2) {
+        if (props.InputMode == InputMode::Password) {
             setEchoMode(QLineEdit::Password);
             setStyle(new PasswordCharStyle(QChar(props.PasswordChar), this));
         }
@@ -163,7 +163,7 @@ QWidget* createEditBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
     auto* edit = new TextEditBox(*props, parent);
     placeUnit(*edit, unit);
     // One line of the font inside the edge at least.
-    const int frame = props->Border != 0 ? 2 * 2 : 0;
+    const int frame = props->Border == Border::Sunken ? 2 * 2 : 0;
     const int minimum = QFontMetrics(edit->font()).height() + frame;
     if (edit->height() < minimum)
         edit->resize(edit->width(), minimum);

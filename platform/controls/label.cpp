@@ -20,7 +20,7 @@ public:
           textColour_(props.TextColor),
           backColour_(props.BackColor),
           // A wrapped caption runs from the top.
-          placement_{props.HAlign, props.WordWrap ? 0 : props.VAlign, props.WordWrap}
+          placement_{props.HAlign, props.WordWrap ? VAlign::Top : props.VAlign, props.WordWrap}
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);

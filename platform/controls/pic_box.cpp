@@ -23,7 +23,7 @@ public:
           picture_(decodeToQImage(props.Picture)),
           displayMode_(props.DisplayMode),
           backColour_(props.BackColor),
-          sunken_(props.Border != 0)
+          sunken_(props.Border == Border::Sunken)
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,10 +44,10 @@ protected:
         painter.setClipRect(area, Qt::IntersectClip);
 
         switch (displayMode_) {
-        case 1:
+        case DisplayMode::Stretched:
             painter.drawImage(area.topLeft(), scaledTo(area.size()));
             break;
-        case 2: {
+        case DisplayMode::Centred: {
             const Rect fit = centredFitRect(area.width(), area.height(), picture_.width(), picture_.height());
             const QPoint at = area.topLeft() + QPoint(fit.x, fit.y);
             if (fit.width == picture_.width() && fit.height == picture_.height())
@@ -56,7 +56,7 @@ protected:
                 painter.drawImage(at, scaledTo(QSize(fit.width, fit.height)));
             break;
         }
-        default:
+        case DisplayMode::OwnSize:
             painter.drawImage(area.topLeft(), picture_);
         }
     }
@@ -76,7 +76,7 @@ private:
 
     QImage picture_;
     QImage scaled_;
-    int displayMode_;
+    DisplayMode displayMode_;
     Colour backColour_;
     bool sunken_;
 };

@@ -24,13 +24,9 @@ QString prepared(const QString& text, bool wrap)
     return s;
 }
 
-int alignedOffset(int room, int used, int code)
+int alignedOffset(int room, int used, bool centred, bool atEnd)
 {
-    switch (code) {
-    case 1: return (room - used) / 2;
-    case 2: return room - used;
-    default: return 0;
-    }
+    return centred ? (room - used) / 2 : atEnd ? room - used : 0;
 }
 
 } // namespace
@@ -58,7 +54,8 @@ Caption::Caption(const QString& text, const QFont& font, const QRect& box, const
     lineCount_ = static_cast<int>(lines.size());
 
     const int blockHeight = lineCount_ * lineHeight;
-    int top = box.top() + alignedOffset(box.height(), blockHeight, placement.vAlign);
+    int top = box.top() + alignedOffset(box.height(), blockHeight, placement.vAlign == VAlign::Centre,
+                                           placement.vAlign == VAlign::Bottom);
     // A wrapped block taller than its box keeps its first lines in view.
     if (placement.wrap && blockHeight > box.height())
         top = box.top();
@@ -66,7 +63,8 @@ Caption::Caption(const QString& text, const QFont& font, const QRect& box, const
     int y = top;
     for (QTextLine& line : lines) {
         const int width = static_cast<int>(std::ceil(line.naturalTextWidth()));
-        const int x = box.left() + alignedOffset(box.width(), width, placement.hAlign);
+        const int x = box.left() + alignedOffset(box.width(), width, placement.hAlign == HAlign::Centre,
+                                                  placement.hAlign == HAlign::Right);
         line.setPosition(QPointF(x, y));
         bounds_ |= QRect(x, y, width, lineHeight);
         y += lineHeight;

@@ -3,6 +3,8 @@
 // anywhere), placed in a box by the alignment codes of the definitions.
 #pragma once
 
+#include "windows/model.h"
+
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
@@ -15,8 +17,8 @@ class QPalette;
 namespace lansun::platform {
 
 struct TextPlacement {
-    int hAlign = 0; // 0 left, 1 centred, 2 right
-    int vAlign = 1; // 0 top, 1 centred, 2 bottom
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Centre;
     bool wrap = false;
 };
 

@@ -9,7 +9,7 @@
 namespace lansun::test {
 namespace {
 
-ButtonProperties buttonProps(const char* caption, int type = 1)
+ButtonProperties buttonProps(const char* caption, ButtonType type = ButtonType::Default)
 {
     ButtonProperties p;
     p.Caption = caption;
@@ -17,7 +17,7 @@ ButtonProperties buttonProps(const char* caption, int type = 1)
     return p;
 }
 
-QWidget* makeButton(QWidget* parent, QRect r, const char* caption, int type = 1, const Recorder& rec = {},
+QWidget* makeButton(QWidget* parent, QRect r, const char* caption, ButtonType type = ButtonType::Default, const Recorder& rec = {},
                     std::uint32_t flags = kVisibleTabStop)
 {
     QWidget* w = platform::createButton(
@@ -40,7 +40,7 @@ class ButtonEvents : public testing::Test {
 protected:
     void SetUp() override
     {
-        button = makeButton(host.widget(), QRect(0, 232, 80, 48), "加入QQ群一起开黑", 1, rec);
+        button = makeButton(host.widget(), QRect(0, 232, 80, 48), "加入QQ群一起开黑", ButtonType::Default, rec);
         other = makeButton(host.widget(), QRect(0, 288, 80, 32), "软件开发学习");
         host.show();
     }
@@ -96,7 +96,7 @@ TEST(Button, EnterDoesNotClickItEvenInADialog)
     QDialog dialog;
     dialog.resize(200, 100);
     Recorder rec;
-    QWidget* button = makeButton(&dialog, QRect(10, 10, 80, 32), "确定", 1, rec);
+    QWidget* button = makeButton(&dialog, QRect(10, 10, 80, 32), "确定", ButtonType::Default, rec);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -110,7 +110,7 @@ TEST(Button, DisabledButtonRaisesNothingAndLooksGreyed)
 {
     Host host;
     Recorder rec;
-    QWidget* button = makeButton(host.widget(), QRect(0, 112, 80, 32), "客服在线", 1, rec, kVisibleTabStop | FlagDisabled);
+    QWidget* button = makeButton(host.widget(), QRect(0, 112, 80, 32), "客服在线", ButtonType::Default, rec, kVisibleTabStop | FlagDisabled);
     QWidget* enabled = makeButton(host.widget(), QRect(0, 152, 80, 32), "客服在线");
     host.show();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 16));
@@ -128,8 +128,8 @@ TEST(Button, DisabledButtonRaisesNothingAndLooksGreyed)
 TEST(Button, DefaultPushButtonKeepsItsHeavierFrameWhateverHasTheFocus)
 {
     Host host;
-    QWidget* defaultButton = makeButton(host.widget(), QRect(0, 112, 80, 32), "岚隼辅助顶级客服", 1);
-    QWidget* normal = makeButton(host.widget(), QRect(0, 152, 80, 32), "进入QQ群咨询", 0);
+    QWidget* defaultButton = makeButton(host.widget(), QRect(0, 112, 80, 32), "岚隼辅助顶级客服", ButtonType::Default);
+    QWidget* normal = makeButton(host.widget(), QRect(0, 152, 80, 32), "进入QQ群咨询", ButtonType::Normal);
     host.show();
     const QColor shadow = QApplication::palette().color(QPalette::Shadow);
     const auto outerCorner = [](QWidget* w) { return grabImage(w).pixelColor(0, 0); };

@@ -202,14 +202,14 @@ TEST(EditBox, InputModesAndLengthLimit)
 
     EditBoxProperties password;
     password.Content = "abc";
-    password.InputMode = 2;
+    password.InputMode = InputMode::Password;
     password.PasswordChar = '#';
     QLineEdit* masked = makeEdit(host.widget(), {}, password);
     EXPECT_EQ(masked->displayText(), QStringLiteral("###"));
 
     EditBoxProperties readOnly;
     readOnly.Content = "abc";
-    readOnly.InputMode = 1;
+    readOnly.InputMode = InputMode::ReadOnly;
     QLineEdit* fixed = makeEdit(host.widget(), {}, readOnly);
     fixed->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(fixed, "x");

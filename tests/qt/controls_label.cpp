@@ -13,8 +13,8 @@ QWidget* makeLabel(QWidget* parent, QRect r, const char* caption, Colour back = 
     LabelProperties p;
     p.Caption = caption;
     p.BackColor = back;
-    p.HAlign = hAlign;
-    p.VAlign = vAlign;
+    p.HAlign = static_cast<HAlign>(hAlign);
+    p.VAlign = static_cast<VAlign>(vAlign);
     p.WordWrap = wrap;
     QWidget* w = platform::createLabel(makeUnit(UnitTypeId::Label, r.x(), r.y(), r.width(), r.height(), p, FlagVisible),
                                        parent, {});

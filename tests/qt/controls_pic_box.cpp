@@ -34,7 +34,7 @@ QImage paintBox(Picture picture, int mode, QSize size = QSize(120, 112))
 {
     PicBoxProperties p;
     p.Picture = std::move(picture);
-    p.DisplayMode = mode;
+    p.DisplayMode = static_cast<DisplayMode>(mode);
     p.BackColor = 0x800080;
     Host host;
     QWidget* box = platform::createPicBox(makeUnit(UnitTypeId::PicBox, 0, 0, size.width(), size.height(), p, FlagVisible),

@@ -35,7 +35,7 @@ std::vector<std::string> tabOrderNames(const WindowDefinition& w)
 std::string enterTarget(const WindowDefinition& w)
 {
     for (const UnitRecord& u : w.Units)
-        if (const auto* b = u.propsIf<ButtonProperties>(); b && b->ButtonType == 1)
+        if (isDefaultPushButton(u))
             return u.Name;
     return {};
 }
@@ -76,7 +76,7 @@ TEST(Forms, ThreeWindowsInOrderWithTheirSizes)
         EXPECT_EQ(w.windowProps().BackColor, expect[i].back);
         EXPECT_TRUE(w.windowProps().EscCloses);
         EXPECT_FALSE(w.windowProps().MaxButton);
-        EXPECT_EQ(w.windowProps().Position, 1);
+        EXPECT_EQ(w.windowProps().Position, WindowPosition::Centred);
     }
     EXPECT_TRUE(set.Windows[0].windowProps().Picture);
     EXPECT_TRUE(set.Windows[0].windowProps().Icon);

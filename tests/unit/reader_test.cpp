@@ -85,6 +85,41 @@ TEST(Reader, DamagedFormsAreRefused)
     }
 }
 
+TEST(Reader, CodesAreReadUpToTheirLastValueAndRefusedBeyond)
+{
+    struct Case {
+        const char* what;
+        std::size_t form;
+        std::string from, to;
+        bool accepted;
+    } cases[] = {
+        {"display mode centred", 0, "DisplayMode = 1", "DisplayMode = 2", true},
+        {"display mode 3", 0, "DisplayMode = 1", "DisplayMode = 3", false},
+        {"display mode 7", 0, "DisplayMode = 1", "DisplayMode = 7", false},
+        {"display mode -1", 0, "DisplayMode = 1", "DisplayMode = -1", false},
+        {"picture mode 0", 1, "PictureMode = 1", "PictureMode = 0", false},
+        {"picture mode 3", 1, "PictureMode = 1", "PictureMode = 3", false},
+        {"window border 1", 1, "Border = 2", "Border = 1", false},
+        {"position at left and top", 1, "Position = 1", "Position = 0", true},
+        {"position 2", 1, "Position = 1", "Position = 2", false},
+        {"button type 2", 1, "ButtonType = 1", "ButtonType = 2", false},
+        {"label right-aligned", 1, "HAlign = 0", "HAlign = 2", true},
+        {"label h-align 3", 1, "HAlign = 0", "HAlign = 3", false},
+        {"label bottom", 1, "VAlign = 1", "VAlign = 2", true},
+        {"label v-align 3", 1, "VAlign = 1", "VAlign = 3", false},
+        {"edit box border 2", 2, "Border = 1", "Border = 2", false},
+        {"scroll bars 1", 2, "ScrollBars = 0", "ScrollBars = 1", false},
+        {"edit alignment 3", 2, "Alignment = 0", "Alignment = 3", false},
+        {"password input", 2, "InputMode = 0", "InputMode = 2", true},
+        {"input mode 3", 2, "InputMode = 0", "InputMode = 3", false},
+        {"code as a switch", 2, "InputMode = 0", "InputMode = false", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(read(withEdit(c.form, c.from, c.to), &error).has_value(), c.accepted) << c.what << ": " << error;
+    }
+}
+
 TEST(Reader, ControlsThatOnlyTouchAreAccepted)
 {
     // 按钮2 ends at y 56 where 按钮1 begins: touching is not overlapping.
