@@ -189,21 +189,27 @@ template <> struct Schema<SuperBarProperties> {
 #undef SWITCH
 #undef PICTURE
 
+template <class P> const Field<P>* findField(std::string_view name)
+{
+    for (const Field<P>& f : Schema<P>::fields)
+        if (name == f.name)
+            return &f;
+    return nullptr;
+}
+
 template <class P>
 Properties readPropertySet(const toml::table* table, const std::string& where, const PictureResolver& pictures)
 {
     P props;
-    if (table) {
-        for (const auto& [key, node] : *table) {
-            const Field<P>* field = nullptr;
-            for (const Field<P>& f : Schema<P>::fields)
-                if (key.str() == f.name)
-                    field = &f;
-            if (!field)
-                fail(where + ": unknown property " + std::string(key.str()));
-            field->assign(props, node, where + "." + std::string(key.str()), pictures);
-        }
-    }
+    if (!table)
+        return props;
+    // A property this platform does not know belongs to a newer layout, which
+    // is not read at all.
+    for (const auto& [key, node] : *table)
+        if (!findField<P>(key.str()))
+            return UnreadProperties{};
+    for (const auto& [key, node] : *table)
+        findField<P>(key.str())->assign(props, node, where + "." + std::string(key.str()), pictures);
     return props;
 }
 
@@ -220,7 +226,7 @@ Properties readProperties(UnitTypeId kind, const toml::table* table, const std::
     case UnitTypeId::ColorPicker: return readPropertySet<ColorPickerProperties>(table, where, pictures);
     case UnitTypeId::SuperBar: return readPropertySet<SuperBarProperties>(table, where, pictures);
     }
-    fail(where + ": unknown kind");
+    return UnreadProperties{}; // a kind this platform does not know
 }
 
 // ---- records -------------------------------------------------------------
@@ -270,10 +276,7 @@ UnitRecord readUnit(const toml::table& t, const std::string& where, const Pictur
             fail(where + ": unknown field " + std::string(key.str()));
 
     UnitRecord u;
-    const auto typeId = readInteger<std::uint32_t>(required(t, "TypeId", where), where + ".TypeId");
-    if (!isKnownKind(typeId))
-        fail(where + ": unknown kind");
-    u.TypeId = static_cast<UnitTypeId>(typeId);
+    u.TypeId = static_cast<UnitTypeId>(readInteger<std::uint32_t>(required(t, "TypeId", where), where + ".TypeId"));
     u.UnitId = readInteger<std::uint32_t>(required(t, "UnitId", where), where + ".UnitId");
     u.Name = readText(required(t, "Name", where), where + ".Name");
     u.Left = readInteger<std::int32_t>(required(t, "Left", where), where + ".Left");

@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/controls/control.h"
+#include "platform/creatable.h"
 #include "platform/desktop/window_hints.h"
 #include "platform/dispatcher.h"
 #include "platform/geometry.h"
@@ -113,6 +114,8 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
 
 LiveWindow* LiveWindow::create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
 {
+    if (!isCreatable(definition.window()))
+        return nullptr;
     Runtime& rt = runtime();
     ++rt.eventLock;
     auto* w = new LiveWindow(definition, owner, parent);
@@ -316,13 +319,6 @@ bool LiveWindow::handleKey(QKeyEvent* key)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const int focused = indexOfControl(QApplication::focusWidget());
-        if (focused > 0) {
-            const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
-            const auto* edit = u.propsIf<EditBoxProperties>();
-            if (edit && edit->MultiLine && edit->InputMode != InputMode::ReadOnly)
-                return false; // a multi-line editable box takes Enter itself
-        }
         if (mods == Qt::NoModifier)
             raiseEnter();
         return true; // no control sees Enter, with or without modifiers

@@ -17,8 +17,9 @@ class LiveWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds the window hidden, with its controls, while events are locked;
-    // then raises the window's load events. Null when a control cannot be
-    // created. `owner` makes the window owned (no task-bar button).
+    // then raises the window's load events. Null when the window or one of
+    // its controls cannot be created. `owner` makes the window owned (no
+    // task-bar button).
     static LiveWindow* create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent);
     ~LiveWindow() override;
 

@@ -183,8 +183,14 @@ struct SuperBarProperties {
     std::int32_t LargeStep = 10;
 };
 
+// What a unit of a kind the platform does not know holds, or one whose
+// property set has a newer layout (a property its kind does not have): read
+// without error, but such a unit cannot be created.
+struct UnreadProperties {};
+
 using Properties = std::variant<WindowProperties, LabelProperties, ButtonProperties, CheckBoxProperties,
-                                PicBoxProperties, EditBoxProperties, ColorPickerProperties, SuperBarProperties>;
+                                PicBoxProperties, EditBoxProperties, ColorPickerProperties, SuperBarProperties,
+                                UnreadProperties>;
 
 struct UnitRecord {
     UnitTypeId TypeId = UnitTypeId::Window;

@@ -17,7 +17,7 @@ namespace lansun::platform {
 using EventSink = std::function<bool(std::int32_t eventNumber)>;
 
 // Builds the live control for a record, hidden, as a child of parent, at the
-// record's rectangle. Returns nullptr for a kind that cannot be created.
+// record's rectangle. Returns nullptr for a unit that cannot be created.
 QWidget* createControl(const UnitRecord& unit, QWidget* parent, EventSink sink);
 
 // One creator per kind, each in its own file.

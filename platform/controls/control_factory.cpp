@@ -1,11 +1,15 @@
 #include "platform/controls/control.h"
 
+#include "platform/creatable.h"
+
 #include <QWidget>
 
 namespace lansun::platform {
 
 QWidget* createControl(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
+    if (!isCreatable(unit))
+        return nullptr;
     QWidget* w = nullptr;
     switch (unit.TypeId) {
     case UnitTypeId::Button: w = createButton(unit, parent, std::move(sink)); break;

@@ -23,6 +23,25 @@ inline constexpr WindowId kStart = 0x52010001;
 inline constexpr WindowId kNotice = 0x52010038;
 inline constexpr WindowId kService = 0x52010057;
 
+// Takes the fatal-error box and the process end instead of showing and ending.
+struct FatalCapture {
+    FatalCapture()
+    {
+        platform::setFatalBoxForTesting([this](const QString& c, const QString& t) {
+            caption = c;
+            text = t;
+        });
+        platform::setProcessExitForTesting([this](int c) { code = c; });
+    }
+    ~FatalCapture()
+    {
+        platform::setFatalBoxForTesting({});
+        platform::setProcessExitForTesting({});
+    }
+    QString caption, text;
+    int code = 0;
+};
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -12,24 +12,6 @@ namespace {
 int g_endRuns = 0;
 void countEnd() { ++g_endRuns; }
 
-struct FatalCapture {
-    FatalCapture()
-    {
-        platform::setFatalBoxForTesting([this](const QString& c, const QString& t) {
-            caption = c;
-            text = t;
-        });
-        platform::setProcessExitForTesting([this](int c) { code = c; });
-    }
-    ~FatalCapture()
-    {
-        platform::setFatalBoxForTesting({});
-        platform::setProcessExitForTesting({});
-    }
-    QString caption, text;
-    int code = 0;
-};
-
 // The program's header with one thing changed.
 platform::ProgramDescription damaged(const std::function<void(platform::ProgramDescription&)>& change)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/creatable.h"
+
 #include <functional>
 
 using namespace lansun;
@@ -54,9 +56,6 @@ TEST(Reader, DamagedFormsAreRefused)
         {"wrong type", 0, "Width = 451", "Width = \"451\""},
         {"switch as integer", 0, "EscCloses = true", "EscCloses = 1"},
         {"value out of range", 0, "Width = 451", "Width = 4294967296"},
-        {"unknown kind", 0, "TypeId = 0x00010006", "TypeId = 0x00010099"},
-        {"unknown property", 0, "DisplayMode = 1", "DisplayMode = 1\nZoom = 2"},
-        {"property of another kind", 0, "DisplayMode = 1", "DisplayMode = 1\nCaption = \"x\""},
         {"unknown record field", 0, "TabOrder = 0", "TabOrder = 0\nTag = 1"},
         {"missing field", 1, "Height = 180\n", "\n"},
         {"missing picture", 0, "\"weapon.jpg\"", "\"no-such.jpg\""},
@@ -117,6 +116,48 @@ TEST(Reader, CodesAreReadUpToTheirLastValueAndRefusedBeyond)
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(read(withEdit(c.form, c.from, c.to), &error).has_value(), c.accepted) << c.what << ": " << error;
+    }
+}
+
+// What the reader takes but the platform cannot build: read without error,
+// and the unit is not creatable, so that its window's load fails.
+TEST(Reader, UnitsThatCannotBeCreatedAreReadAndMarked)
+{
+    std::optional<DefinitionSet> program = read(programForms());
+    ASSERT_TRUE(program);
+    for (const WindowDefinition& w : program->Windows)
+        for (const UnitRecord& u : w.Units)
+            EXPECT_TRUE(isCreatable(u)) << u.Name;
+
+    const std::string barEnd = "TabOrder = 0\n\n# Marks the end";
+    const std::string pickerRecord = "Name = \"颜色选择器1\"\nLeft = 336\nTop = 64\nWidth = 80\nHeight = 24\n"
+                                     "Container = 0\nFlags = 5  # Visible, TabStop\nTabOrder = 0\n";
+    struct Case {
+        const char* what;
+        std::size_t form;
+        std::string from, to;
+        UnitId unit; // 0: the window's own record
+    } cases[] = {
+        // Its property set, of the picture box, is not looked at.
+        {"unknown kind", 0, "TypeId = 0x00010006", "TypeId = 0x00010099", 0x1601007f},
+        {"newer layout", 0, "DisplayMode = 1", "DisplayMode = 1\nZoom = 2", 0x1601007f},
+        {"property of another kind", 0, "DisplayMode = 1", "DisplayMode = 1\nCaption = \"x\"", 0x1601007f},
+        {"newer layout of a window", 1, "Position = 1", "Position = 1\nOpacity = 50", 0},
+        {"vertical bar", 0, barEnd, "TabOrder = 0\n\n[Units.Properties]\nVertical = true\n\n# Marks the end", 0x16010006},
+        {"transparent entry", 0, pickerRecord, pickerRecord + "\n[Units.Properties]\nAllowTransparent = true\n",
+         0x16010026},
+        {"push-like check box", 0, "PushLike = false", "PushLike = true", 0x1601007e},
+        {"flat check box", 0, "Flat = false", "Flat = true", 0x1601007e},
+        {"multi-line edit box", 2, "MultiLine = false", "MultiLine = true", 0x16010059},
+        {"label border", 1, "Border = 0", "Border = 1", 0x1601007d},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::optional<DefinitionSet> set = read(withEdit(c.form, c.from, c.to), &error);
+        ASSERT_TRUE(set) << c.what << ": " << error;
+        const UnitRecord* u = set->Windows[c.form].unitById(c.unit);
+        ASSERT_TRUE(u) << c.what;
+        EXPECT_FALSE(isCreatable(*u)) << c.what;
     }
 }
 
