@@ -6,14 +6,14 @@ add_executable(lansun_damaged e2e/damaged_main.cpp)
 target_link_libraries(lansun_damaged PRIVATE lansun_program)
 set_target_properties(lansun_damaged PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
-# A semicolon would split the ENVIRONMENT list.
+# The links as hex: any byte of a link survives the test's environment.
 set(e2e_env
   "LANSUN_PROGRAM=$<TARGET_FILE:lansun>"
   "LANSUN_DAMAGED=$<TARGET_FILE:lansun_damaged>")
-foreach(setting InviteLink LatestVersionLink VideoLink ServiceAccount)
+foreach(setting InviteLink LatestVersionLink VideoLink)
   string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" name "${setting}")
-  string(TOUPPER "LANSUN_${name}" name)
-  string(REPLACE ";" "\\;" value "${${setting}}")
+  string(TOUPPER "LANSUN_${name}_HEX" name)
+  string(HEX "${${setting}}" value)
   list(APPEND e2e_env "${name}=${value}")
 endforeach()
 

@@ -36,10 +36,13 @@ def program_path():
 
 
 def expected_links():
+    # Given as hex, so that no character of a link is lost on the way.
+    def link(name):
+        return bytes.fromhex(os.environ[name + "_HEX"]).decode()
     return {
-        "InviteLink": os.environ["LANSUN_INVITE_LINK"],
-        "LatestVersionLink": os.environ["LANSUN_LATEST_VERSION_LINK"],
-        "VideoLink": os.environ["LANSUN_VIDEO_LINK"],
+        "InviteLink": link("LANSUN_INVITE_LINK"),
+        "LatestVersionLink": link("LANSUN_LATEST_VERSION_LINK"),
+        "VideoLink": link("LANSUN_VIDEO_LINK"),
     }
 
 

@@ -15,7 +15,7 @@ class LinkCase(unittest.TestCase):
     def expect(self, s, calls, setting):
         """One more browser call, with exactly the link of `setting`."""
         got = s.wait_links(len(calls) + 1)
-        calls.append((1, self.links[setting].encode("ascii")))
+        calls.append((1, self.links[setting].encode()))
         self.assertEqual(got, calls, f"after the press that opens {setting}")
 
     def expect_nothing(self, s, calls):

@@ -1,0 +1,70 @@
+# The checks of the build-time settings: run with
+#   cmake -DLANSUN_SOURCE_DIR=<source> -P settings_checks.cmake
+include(${LANSUN_SOURCE_DIR}/cmake/settings.cmake)
+
+# expect(value, what the error must say, or "" for an accepted value)
+function(expect_link value expected)
+  lansun_link_error(VideoLink "${value}" error)
+  if(expected STREQUAL "")
+    set(ok "")
+    if(error STREQUAL "")
+      set(ok 1)
+    endif()
+  else()
+    string(FIND "${error}" "${expected}" at)
+    set(ok "")
+    if(at GREATER_EQUAL 0 AND error MATCHES "^VideoLink ")
+      set(ok 1)
+    endif()
+  endif()
+  if(NOT ok)
+    string(HEX "${value}" hex)
+    message(SEND_ERROR "link ${hex}: expected \"${expected}\", got \"${error}\"")
+  endif()
+endfunction()
+
+string(ASCII 1 soh)
+string(ASCII 9 tab)
+string(ASCII 10 lf)
+string(ASCII 127 del)
+string(ASCII 255 ff)
+string(ASCII 194 133 nel)       # U+0085, a C1 control
+string(ASCII 195 lead)          # a lead byte without its continuation
+string(ASCII 192 175 overlong)  # "/" in two bytes
+string(ASCII 237 160 128 surrogate)
+string(ASCII 244 144 128 128 beyond) # above U+10FFFF
+set(bytes "control character or a byte")
+set(scheme "not an absolute address")
+
+# Accepted: any printable ASCII after a scheme, and UTF-8 text.
+expect_link([=[https://h.example/?q="x"&a\x41=%41#f'g;h$(id)/**/"\]=] "")
+expect_link("mailto:a b" "")
+expect_link("x+y-z.1:" "")
+expect_link("HTTP://h.example/é€😀" "")
+# Not an absolute address, so an opener could read it as its option or a file.
+expect_link("--version" "${scheme}")
+expect_link("" "is empty")
+expect_link("1http://h.example/" "${scheme}")
+expect_link("h_t://h.example/" "${scheme}")
+expect_link("://h.example/" "${scheme}")
+expect_link("/etc/passwd" "${scheme}")
+expect_link(" https://h.example/" "${scheme}")
+expect_link("h.example/s/1aB2cD3e" "${scheme}")
+# Bytes that are not printable text.
+foreach(bad soh tab lf del ff nel lead overlong surrogate beyond)
+  expect_link("https://h.example/${${bad}}x" "${bytes}")
+endforeach()
+expect_link("https://h.example/${lead}" "${bytes}")
+
+foreach(account 0123456789 9999999999)
+  lansun_account_error("${account}" error)
+  if(error)
+    message(SEND_ERROR "account ${account} refused: ${error}")
+  endif()
+endforeach()
+foreach(account "" 123456789 01234567890 "012345678x" "01234 6789" "0123456789;1" "0123456789\"")
+  lansun_account_error("${account}" error)
+  if(NOT error MATCHES "ServiceAccount")
+    message(SEND_ERROR "account \"${account}\" accepted")
+  endif()
+endforeach()
