@@ -1,5 +1,8 @@
 #include "platform/runtime.h"
 
+#include "platform/desktop/display_check.h"
+#include "platform/desktop/platform_choice.h"
+#include "platform/desktop/window_hints.h"
 #include "platform/live_window.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
@@ -16,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace lansun::platform {
 
@@ -121,6 +126,7 @@ void InitializeRuntime(const ProgramDescription& description)
     if (!g_runtime.ownerWindow) {
         g_runtime.ownerWindow = new QWidget(nullptr, Qt::Tool);
         g_runtime.ownerWindow->winId();
+        desktop::removeTitle(g_runtime.ownerWindow); // the toolkit names every window
     }
     startLibraries(description);
     readDefinitionsFrom(description);
@@ -266,7 +272,13 @@ void runEndSteps()
 
 int RunApplication(int argc, char** argv, int (*startRoutine)())
 {
-    QApplication app(argc, argv);
+    const std::string platformName = desktop::choosePlatform(&std::getenv);
+    if (const std::optional<std::string> problem = desktop::displayProblem(platformName, &std::getenv)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    desktop::PlatformArguments args(argc, argv, platformName);
+    QApplication app(args.argc(), args.argv());
     // Only the platform decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     applyDesktopLook(app);

@@ -27,3 +27,8 @@ foreach(module windows links modal ending pixels faults)
     TIMEOUT 150
     LABELS e2e)
 endforeach()
+
+# Without a reachable display; needs no display tools.
+add_test(NAME program_without_display COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_no_display.py)
+set_tests_properties(program_without_display PROPERTIES
+  ENVIRONMENT "LANSUN_PROGRAM=$<TARGET_FILE:lansun>;PYTHONDONTWRITEBYTECODE=1" TIMEOUT 60)

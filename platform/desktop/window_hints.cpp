@@ -21,14 +21,19 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr; // another platform (offscreen in tests): nothing to tell a window manager
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void markOwned(QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return; // another platform (offscreen in tests): nothing to tell a window manager
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -38,6 +43,18 @@ void markOwned(QWidget* window)
         return;
     // The toolkit merges its own states into this property when it maps the window.
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_flush(c);
+}
+
+void removeTitle(QWidget* window)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"})
+        if (const xcb_atom_t a = atom(c, name); a != XCB_ATOM_NONE)
+            xcb_delete_property(c, id, a);
     xcb_flush(c);
 }
 

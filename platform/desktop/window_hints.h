@@ -9,4 +9,8 @@ namespace lansun::platform::desktop {
 // transient for its owner; this adds the skip-taskbar state before it maps.
 void markOwned(QWidget* window);
 
+// Takes away the title that the toolkit gives every native window (the
+// program's name when the window has none).
+void removeTitle(QWidget* window);
+
 } // namespace lansun::platform::desktop

@@ -99,6 +99,8 @@ class TaskBarHints(unittest.TestCase):
                     self.assertNotEqual(owner, start, "owned by the hidden owner, not StartWindow")
                     self.assertEqual(s.map_state(owner), "IsUnMapped", "the owner is never shown")
                     self.assertNotIn(owner, s.client_list())
+                    for name in ("WM_NAME", "_NET_WM_NAME"):
+                        self.assertIsNone(s.prop_bytes(owner, name), f"the owner has no {name}")
                     owners.append(owner)
                     # StartWindow keeps its own button while the secondary window is open.
                     self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR",
