@@ -6,4 +6,5 @@ list(APPEND LANSUN_CONTROL_WIDGET_SOURCES
   controls/pic_box.cpp
   controls/edit_box.cpp
   controls/text_layout.cpp
+  controls/logical_pixels.cpp
 )

@@ -1,6 +1,7 @@
 // Button: a push button whose caption wraps, drawn with the style's bevel and
 // focus mark. Enter belongs to the window, never to the button itself.
 #include "platform/controls/control.h"
+#include "platform/controls/logical_pixels.h"
 #include "platform/controls/text_layout.h"
 #include "platform/controls/unit_widget.h"
 
@@ -40,14 +41,16 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        if (defaultLook_) {
-            // The style's default frame stops one pixel short of the right
-            // and bottom edges; the frame covers the whole rectangle.
-            painter.setPen(option.palette.color(QPalette::Shadow));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        paintInLogicalPixels(painter, rect(), [&](QPainter& p) {
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+            if (defaultLook_) {
+                // The style's default frame stops one pixel short of the right
+                // and bottom edges; the frame covers the whole rectangle.
+                p.setPen(option.palette.color(QPalette::Shadow));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(rect().adjusted(0, 0, -1, -1));
+            }
+        });
 
         QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (option.state & (QStyle::State_Sunken | QStyle::State_On))

@@ -2,6 +2,7 @@
 // back colour, the caption beside the square wrapping within the height.
 #include "platform/colour.h"
 #include "platform/controls/control.h"
+#include "platform/controls/logical_pixels.h"
 #include "platform/controls/text_layout.h"
 #include "platform/controls/unit_widget.h"
 
@@ -45,7 +46,9 @@ protected:
         // A disabled square is filled with the window role: the system's, not
         // whatever the parent window paints itself in.
         indicator.palette.setColor(QPalette::Window, backColour(kButtonFace));
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &painter, this);
+        paintInLogicalPixels(painter, indicator.rect, [&](QPainter& p) {
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &p, this);
+        });
 
         const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
         const Caption caption(text(), font(), contents, placement_);

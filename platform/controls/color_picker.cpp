@@ -1,6 +1,7 @@
 #include "platform/controls/color_picker.h"
 
 #include "platform/colour.h"
+#include "platform/controls/logical_pixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +69,13 @@ QRect ColorPicker::swatchRect() const
 
 void ColorPicker::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    QPainter painter(this);
+    // No text here: the whole control is made of the classic edges.
+    paintInLogicalPixels(painter, rect(), [this](QPainter& p) { paintFace(p); }, true);
+}
+
+void ColorPicker::paintFace(QPainter& p)
+{
     const QBrush white(Qt::white);
     qDrawWinPanel(&p, rect(), palette(), true, &white);
 

@@ -36,6 +36,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintFace(QPainter& painter);
     void openPalette();
     void paletteFinished(ColorPalettePopup::Outcome outcome, Colour colour);
 

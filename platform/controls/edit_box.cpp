@@ -3,6 +3,7 @@
 // and Esc to the window.
 #include "platform/colour.h"
 #include "platform/controls/control.h"
+#include "platform/controls/logical_pixels.h"
 #include "platform/controls/unit_widget.h"
 
 #include <QApplication>
@@ -11,30 +12,44 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace lansun::platform {
 
 namespace {
 
-// The password character is a style hint in Qt.
-class PasswordCharStyle final : public QProxyStyle {
+// The box's own style: the sunken edge in logical pixels, and the password
+// character, which is a style hint in Qt.
+class EditBoxStyle final : public QProxyStyle {
 public:
-    PasswordCharStyle(QChar character, QObject* owner)
-        : QProxyStyle(QApplication::style()->name()), character_(character)
+    EditBoxStyle(QChar passwordChar, QObject* owner)
+        : QProxyStyle(QApplication::style()->name()), passwordChar_(passwordChar)
     {
         setParent(owner);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelLineEdit && element != PE_FrameLineEdit) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        paintInLogicalPixels(*painter, option->rect, [&](QPainter& p) {
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
+        });
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_LineEdit_PasswordCharacter)
-            return character_.unicode();
+            return passwordChar_.unicode();
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
 private:
-    QChar character_;
+    QChar passwordChar_;
 };
 
 class TextEditBox final : public QLineEdit {
@@ -45,6 +60,7 @@ public:
           backColour_(props.BackColor),
           hideSelection_(props.HideSelection)
     {
+        setStyle(new EditBoxStyle(QChar(props.PasswordChar), this));
         setFocusPolicy(Qt::ClickFocus);
         setFrame(props.Border == Border::Sunken);
         applyColours();
@@ -55,10 +71,8 @@ public:
         }
         if (props.InputMode == InputMode::ReadOnly)
             setReadOnly(true);
-        if (props.InputMode == InputMode::Password) {
+        if (props.InputMode == InputMode::Password)
             setEchoMode(QLineEdit::Password);
-            setStyle(new PasswordCharStyle(QChar(props.PasswordChar), this));
-        }
         if (props.MaxLength > 0)
             setMaxLength(props.MaxLength);
         setText(QString::fromStdString(props.Content));

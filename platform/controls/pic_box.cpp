@@ -3,6 +3,7 @@
 // for the box's size so that repaints do not scale again.
 #include "platform/colour.h"
 #include "platform/controls/control.h"
+#include "platform/controls/logical_pixels.h"
 #include "platform/controls/unit_widget.h"
 #include "platform/geometry.h"
 #include "platform/qt_image.h"
@@ -35,7 +36,7 @@ protected:
         QPainter painter(this);
         QRect area = rect();
         if (sunken_) {
-            qDrawWinPanel(&painter, area, palette(), true);
+            paintInLogicalPixels(painter, area, [&](QPainter& p) { qDrawWinPanel(&p, area, palette(), true); });
             area.adjust(2, 2, -2, -2);
         }
         painter.fillRect(area, backColour(backColour_));

@@ -4,6 +4,9 @@
 #include "platform/geometry.h"
 
 #include <QImage>
+
+#include <cmath>
+#include <utility>
 #include <QPalette>
 
 using namespace lansun;
@@ -15,6 +18,33 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 224, 128);
 
 QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+
+// The window painted with its controls into device pixels at `ratio`, over a
+// marker colour that only unpainted pixels keep.
+const QColor kMarker(1, 254, 3);
+QImage paintedAt(QWidget* w, qreal ratio)
+{
+    QImage image(QSize(static_cast<int>(std::ceil(w->width() * ratio)), static_cast<int>(std::ceil(w->height() * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kMarker);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Bounds and count of the marker pixels left.
+std::pair<QRect, int> unpainted(const QImage& image)
+{
+    QRect bounds;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == kMarker) {
+                bounds |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    return {bounds, count};
+}
 } // namespace
 
 TEST_F(ProgramTest, StartWindowPosterPurpleLabelsAndCheckBoxBlock)
@@ -89,4 +119,23 @@ TEST_F(ProgramTest, TruncatedPicturesPaintTheBackColour)
         delete w;
         platform::runtime().definitions.Windows.pop_back();
     }
+}
+
+TEST_F(ProgramTest, EveryWindowPaintsEveryDevicePixelWhenScaled)
+{
+    const auto check = [](platform::LiveWindow* w, const char* name) {
+        // Odd client sizes put the window's edges and the poster's on half pixels.
+        for (const QSize size : {w->size(), QSize(445, 321), QSize(437, 313)}) {
+            w->setFixedSize(size);
+            for (qreal ratio : {1.5, 2.0}) {
+                const auto [bounds, count] = unpainted(paintedAt(w, ratio));
+                EXPECT_EQ(count, 0) << name << " " << size.width() << "x" << size.height() << " at " << ratio
+                                    << ": unpainted within " << bounds.x() << "," << bounds.y() << " "
+                                    << bounds.width() << "x" << bounds.height();
+            }
+        }
+    };
+    check(start, "start");
+    whileModal("按钮1", kNotice, [&](platform::LiveWindow* w) { check(w, "notice"); });
+    whileModal("按钮2", kService, [&](platform::LiveWindow* w) { check(w, "service"); });
 }

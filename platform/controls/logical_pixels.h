@@ -1,0 +1,22 @@
+// The classic look is made of one-pixel lines. On a scaled display a painter
+// strokes such a line thinner than the device pixels of its logical pixel, so
+// edges, bevels and marks would leave device pixels unpainted. They are drawn
+// in logical pixels instead and the result is enlarged onto the device.
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+
+namespace lansun::platform {
+
+// Runs `draw` on a painter whose pixels are logical pixels and lays what it
+// drew over `area` (logical coordinates of `painter`). At a scale of 1 it
+// draws on `painter` directly. `opaque` says that `draw` covers the whole
+// area, so that it may combine with what it drew itself (raster operations).
+void paintInLogicalPixels(QPainter& painter, const QRect& area, const std::function<void(QPainter&)>& draw,
+                          bool opaque = false);
+
+} // namespace lansun::platform
