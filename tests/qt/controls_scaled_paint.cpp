@@ -33,7 +33,7 @@ std::vector<PaintCase> paintCases()
     normal.Caption = "客服QQ：0123456789";
     ButtonProperties defaultLook;
     defaultLook.Caption = "加入QQ群一起开黑";
-    defaultLook.ButtonType = 1;
+    defaultLook.ButtonType = ButtonType::Default;
     LabelProperties label;
     label.Caption = "速度调节";
     label.BackColor = kButtonFace;
@@ -42,10 +42,10 @@ std::vector<PaintCase> paintCases()
     check.BackColor = 0x0000FF;
     check.Checked = true;
     PicBoxProperties sunkenBox;
-    sunkenBox.Border = 1;
+    sunkenBox.Border = Border::Sunken;
     EditBoxProperties edit;
     edit.Content = "在线客服离线中，请加其他客服咨询";
-    edit.Border = 1;
+    edit.Border = Border::Sunken;
     return {
         {"Button", UnitTypeId::Button, platform::createButton, normal, {152, 24}},
         {"DefaultButton", UnitTypeId::Button, platform::createButton, defaultLook, {80, 48}},
