@@ -1,11 +1,13 @@
-// Starts two programs in alternation, the same way each time, and compares
-// their start to first paint, their whole run and their peak memory.
+// Starts two or more programs in alternation, the same way each time, and
+// compares the first one's start to first paint, whole run and peak memory
+// with each of the others.
 //
-//   bench_launch PAIRS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B
+//   bench_launch ROUNDS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B [LABEL PROGRAM]...
 //
 // Each run gets LANSUN_BENCH_T0_NS, the monotonic clock just before the
-// spawn; the program prints first_paint_ns=... measured from it. Pairs run
-// A,B then B,A in turn so that a drift in the machine hits both alike.
+// spawn; the program prints first_paint_ns=... measured from it. Each round
+// runs every program once, the order turning and reversing from round to
+// round, so that a drift in the machine hits them all alike.
 #include "bench/proc_stats.h"
 
 #include <fcntl.h>
@@ -145,58 +147,85 @@ void describe(const char* label, const std::vector<Run>& runs)
     std::printf("\n");
 }
 
+// The order of round `round` over n programs: rotated by the round, and
+// backwards every other cycle of rotations.
+std::vector<std::size_t> roundOrder(std::size_t n, std::size_t round)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i)
+        order.push_back((round + i) % n);
+    if ((round / n) % 2 == 1)
+        std::reverse(order.begin(), order.end());
+    return order;
+}
+
+struct Program {
+    const char* label;
+    const char* path;
+    std::vector<Run> runs;
+};
+
+double medianOf(const std::vector<Run>& runs, double (*f)(const Run&))
+{
+    return median(column(runs, f));
+}
+
+double paintMs(const Run& r) { return r.firstPaintMs; }
+double rssMiB(const Run& r) { return r.maxRssKb / 1024.0; }
+double hwmMiB(const Run& r) { return r.paintHwmKb / 1024.0; }
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: %s PAIRS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B\n", argv[0]);
+    if (argc < 7 || argc % 2 == 0) {
+        std::fprintf(stderr, "usage: %s ROUNDS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B [LABEL PROGRAM]...\n",
+                     argv[0]);
         return 2;
     }
-    const int pairs = std::atoi(argv[1]);
+    const int rounds = std::atoi(argv[1]);
     const int warmup = std::atoi(argv[2]);
-    const char* labelA = argv[3];
-    const char* programA = argv[4];
-    const char* labelB = argv[5];
-    const char* programB = argv[6];
+    std::vector<Program> programs;
+    for (int i = 3; i + 1 < argc; i += 2)
+        programs.push_back({argv[i], argv[i + 1], {}});
 
-    for (int i = 0; i < warmup; ++i) {
-        runOnce(programA);
-        runOnce(programB);
-    }
-    std::vector<Run> a, b;
-    std::vector<double> paintRatio, wallRatio, rssDiffMiB;
-    for (int i = 0; i < pairs; ++i) {
-        Run ra, rb;
-        if (i % 2 == 0) {
-            ra = runOnce(programA);
-            rb = runOnce(programB);
-        } else {
-            rb = runOnce(programB);
-            ra = runOnce(programA);
+    for (int i = 0; i < warmup; ++i)
+        for (const Program& p : programs)
+            runOnce(p.path);
+    for (int i = 0; i < rounds; ++i)
+        for (std::size_t k : roundOrder(programs.size(), static_cast<std::size_t>(i)))
+            programs[k].runs.push_back(runOnce(programs[k].path));
+
+    std::printf("%d rounds after %d warm-up rounds\n", rounds, warmup);
+    for (const Program& p : programs)
+        describe(p.label, p.runs);
+    const Program& a = programs.front();
+    std::printf("RESULT a_paint_ms %.2f\n", medianOf(a.runs, paintMs));
+    std::printf("RESULT a_rss_mib %.2f\n", medianOf(a.runs, rssMiB));
+    for (std::size_t k = 1; k < programs.size(); ++k) {
+        const Program& b = programs[k];
+        // Runs of one round are neighbours in time: compare them pair by pair.
+        std::vector<double> paintRatio, wallRatio, rssRatio, rssDiffMiB;
+        for (std::size_t i = 0; i < a.runs.size(); ++i) {
+            const Run& ra = a.runs[i];
+            const Run& rb = b.runs[i];
+            paintRatio.push_back(ra.firstPaintMs / rb.firstPaintMs);
+            wallRatio.push_back(ra.wallMs / rb.wallMs);
+            rssRatio.push_back(static_cast<double>(ra.maxRssKb) / static_cast<double>(rb.maxRssKb));
+            rssDiffMiB.push_back((ra.maxRssKb - rb.maxRssKb) / 1024.0);
         }
-        a.push_back(ra);
-        b.push_back(rb);
-        paintRatio.push_back(ra.firstPaintMs / rb.firstPaintMs);
-        wallRatio.push_back(ra.wallMs / rb.wallMs);
-        rssDiffMiB.push_back((ra.maxRssKb - rb.maxRssKb) / 1024.0);
+        const double hwmDiff = medianOf(a.runs, hwmMiB) - medianOf(b.runs, hwmMiB);
+        std::printf("  median of round ratios %s/%s: first paint %.3f, whole run %.3f, peak RSS %.3f\n", a.label,
+                    b.label, median(paintRatio), median(wallRatio), median(rssRatio));
+        std::printf("  peak RSS %s - %s: median of round differences %+.2f MiB (VmHWM at first paint: %+.2f MiB)\n",
+                    a.label, b.label, median(rssDiffMiB), hwmDiff);
+        // Machine-readable lines for run.sh, keyed by the other program's label.
+        std::printf("RESULT start_ratio_%s %.3f\n", b.label, median(paintRatio));
+        std::printf("RESULT wall_ratio_%s %.3f\n", b.label, median(wallRatio));
+        std::printf("RESULT rss_ratio_%s %.3f\n", b.label, median(rssRatio));
+        std::printf("RESULT rss_diff_mib_%s %.2f\n", b.label, median(rssDiffMiB));
+        std::printf("RESULT paint_ms_%s %.2f\n", b.label, medianOf(b.runs, paintMs));
+        std::printf("RESULT rss_mib_%s %.2f\n", b.label, medianOf(b.runs, rssMiB));
     }
-    std::printf("%d pairs after %d warm-up pairs\n", pairs, warmup);
-    describe(labelA, a);
-    describe(labelB, b);
-    const double hwmDiff = median(column(a, [](const Run& r) { return r.paintHwmKb / 1024.0; })) -
-                           median(column(b, [](const Run& r) { return r.paintHwmKb / 1024.0; }));
-    std::printf("  median of pair ratios %s/%s: first paint %.3f, whole run %.3f\n", labelA, labelB,
-                median(paintRatio), median(wallRatio));
-    std::printf("  peak RSS %s - %s: median of pair differences %+.2f MiB (VmHWM at first paint: %+.2f MiB)\n", labelA,
-                labelB, median(rssDiffMiB), hwmDiff);
-    // Machine-readable lines for run.sh.
-    std::printf("RESULT start_ratio %.3f\n", median(paintRatio));
-    std::printf("RESULT wall_ratio %.3f\n", median(wallRatio));
-    std::printf("RESULT a_paint_ms %.2f\n", median(column(a, [](const Run& r) { return r.firstPaintMs; })));
-    std::printf("RESULT b_paint_ms %.2f\n", median(column(b, [](const Run& r) { return r.firstPaintMs; })));
-    std::printf("RESULT a_rss_mib %.2f\n", median(column(a, [](const Run& r) { return r.maxRssKb / 1024.0; })));
-    std::printf("RESULT b_rss_mib %.2f\n", median(column(b, [](const Run& r) { return r.maxRssKb / 1024.0; })));
-    std::printf("RESULT rss_diff_mib %.2f\n", median(rssDiffMiB));
     return 0;
 }

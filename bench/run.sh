@@ -2,11 +2,12 @@
 # Builds the benchmarks when needed, runs them all and prints a table of the
 # figures against their goals. Run by hand, not by CTest.
 #
-#   bench/run.sh                      everything: 30 start pairs, 1000 window cycles
+#   bench/run.sh                      everything: 30 start rounds, 1000 window cycles
 #   PAIRS=10 CYCLES=200 bench/run.sh  a quicker look
 #
 # LANSUN_BENCH_BUILD  build directory (default: build-bench beside the source tree)
-# PAIRS, ROUNDS, CYCLES, MICRO_REPS  sizes of the runs (30, 40, 1000, 5)
+# PAIRS, ROUNDS, CYCLES, MICRO_REPS  sizes of the runs (30, 40, 1000, 5): PAIRS
+#                     start rounds of the three programs, ROUNDS paint rounds
 # NO_X=1              skip the runs under Xvfb
 set -euo pipefail
 
@@ -16,7 +17,7 @@ pairs=${PAIRS:-30}
 rounds=${ROUNDS:-40}
 cycles=${CYCLES:-1000}
 micro_reps=${MICRO_REPS:-5}
-targets=(lansun_start_bench bare_window_bench bench_launch lansun_paint_bench lansun_micro_bench lansun_cycle_bench)
+targets=(lansun_start_bench hand_written_window_bench bare_window_bench bench_launch lansun_paint_bench lansun_micro_bench lansun_cycle_bench)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANSUN_BENCH=ON -DLANSUN_TEST_GROUPS=core >/dev/null
@@ -67,17 +68,22 @@ result() { # file name
   awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' "$1"
 }
 
+# The program, the same window written directly with the toolkit's widgets,
+# and a bare window as the toolkit's floor, started in turn.
+start_runs() { # log file
+  "$bin/bench_launch" "$pairs" 3 program "$bin/lansun_start_bench" hand "$bin/hand_written_window_bench" \
+    bare "$bin/bare_window_bench" | tee "$1" | grep -v '^RESULT'
+}
+
 # ---- the runs ----------------------------------------------------------------
-echo "== start to first paint, offscreen ($pairs pairs)"
-QT_QPA_PLATFORM=offscreen "$bin/bench_launch" "$pairs" 3 program "$bin/lansun_start_bench" bare "$bin/bare_window_bench" \
-  | tee "$log/start_offscreen.txt" | grep -v '^RESULT'
+echo "== start to first paint, offscreen ($pairs rounds)"
+QT_QPA_PLATFORM=offscreen start_runs "$log/start_offscreen.txt"
 
 have_x=0
 if [[ -z ${NO_X:-} ]] && start_x; then
   have_x=1
-  echo "== start to first paint, Xvfb $x_display + $wm_name ($pairs pairs)"
-  DISPLAY=$x_display QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$pairs" 3 program "$bin/lansun_start_bench" bare \
-    "$bin/bare_window_bench" | tee "$log/start_xvfb.txt" | grep -v '^RESULT'
+  echo "== start to first paint, Xvfb $x_display + $wm_name ($pairs rounds)"
+  DISPLAY=$x_display QT_QPA_PLATFORM=xcb start_runs "$log/start_xvfb.txt"
   echo "== secondary windows, $cycles cycles each, Xvfb"
   DISPLAY=$x_display QT_QPA_PLATFORM=xcb "$bin/lansun_cycle_bench" "$cycles" 2>"$log/cycle_xvfb.err" \
     | tee "$log/cycle_xvfb.txt" | grep -v '^RESULT'
@@ -107,19 +113,22 @@ row() { # label measured goal-text compare(le|lt) limit
   [[ -z $2 ]] && verdict="not run"
   printf '%-58s %10s %9s   %s\n' "$1" "${2:--}" "$3" "$verdict"
 }
+reference() { # label measured
+  printf '%-58s %10s %9s   %s\n' "$1" "${2:--}" "-" "reference"
+}
+start_rows() { # log file, where
+  row "start to first paint / hand-written, $2" "$(result "$1" start_ratio_hand)" "<= 1.00" le 1.00
+  row "peak RSS / hand-written, $2" "$(result "$1" rss_ratio_hand)" "<= 1.00" le 1.00
+  reference "start to first paint / bare window, $2" "$(result "$1" start_ratio_bare)"
+  reference "peak RSS / bare window, $2" "$(result "$1" rss_ratio_bare)"
+}
 
 echo
 echo "== summary ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%-58s %10s %9s   %s\n' "figure" "measured" "goal" "verdict"
-so=$log/start_offscreen.txt
-row "start to first paint / bare window, offscreen" "$(result "$so" start_ratio)" "<= 1.10" le 1.10
-row "peak RSS program - bare window, offscreen (MiB)" "$(result "$so" rss_diff_mib)" "<= 6" le 6
-if ((have_x)); then
-  sx=$log/start_xvfb.txt
-  row "start to first paint / bare window, Xvfb+openbox" "$(result "$sx" start_ratio)" "<= 1.10" le 1.10
-  row "peak RSS program - bare window, Xvfb+openbox (MiB)" "$(result "$sx" rss_diff_mib)" "<= 6" le 6
-fi
+start_rows "$log/start_offscreen.txt" offscreen
+((have_x)) && start_rows "$log/start_xvfb.txt" Xvfb+openbox
 p=$log/paint.txt
 row "poster first paint / libjpeg plain decode (RGB out)" "$(result "$p" first_ratio)" "<= 1.30" le 1.30
 row "later full repaint / first paint" "$(result "$p" repaint_ratio)" "<= 0.10" le 0.10
