@@ -59,6 +59,7 @@ public:
         };
         for (const auto& b : buttons) {
             auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+            button->setAutoDefault(true);
             button->setDefault(true);
             button->setGeometry(b.at);
         }
