@@ -1,5 +1,6 @@
 // The reader on damaged forms: every way a form can be wrong is refused.
 #include "form_fixture.h"
+#include "small_form.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,13 @@ TEST(Reader, DamagedFormsAreRefused)
         {"switch as integer", 0, "EscCloses = true", "EscCloses = 1"},
         {"value out of range", 0, "Width = 451", "Width = 4294967296"},
         {"unknown record field", 0, "TabOrder = 0", "TabOrder = 0\nTag = 1"},
+        {"unknown binding field", 0, "Handler = \"StartWindow_Button7_Click\" }",
+         "Handler = \"StartWindow_Button7_Click\", Tag = 1 }"},
+        {"unknown top-level field", 1, "WindowId = 0x52010038", "WindowId = 0x52010038\nTag = 1"},
+        {"unknown end field", 1, "UnitCount = 5", "UnitCount = 5\nTag = 1"},
+        {"negative width", 1, "Width = 296", "Width = -296"},
+        {"negative height", 1, "Height = 24", "Height = -24"},
+        {"empty control name", 1, "Name = \"标签2\"", "Name = \"\""},
         {"missing field", 1, "Height = 180\n", "\n"},
         {"missing picture", 0, "\"weapon.jpg\"", "\"no-such.jpg\""},
         {"text not encodable in GBK", 2, "客服QQ咨询", "客服QQ咨询\xF0\x9F\x98\x80"},
@@ -161,11 +169,26 @@ TEST(Reader, UnitsThatCannotBeCreatedAreReadAndMarked)
     }
 }
 
-TEST(Reader, ControlsThatOnlyTouchAreAccepted)
+TEST(Reader, ControlsThatTouchAreAcceptedAndOverlapsRefused)
 {
-    // 按钮2 ends at y 56 where 按钮1 begins: touching is not overlapping.
-    std::string error;
-    EXPECT_TRUE(read(programForms(), &error).has_value()) << error;
+    struct Case {
+        const char* what;
+        int left, top; // of the second label; the first lies at (40, 40), 60 x 20
+        bool accepted;
+    } cases[] = {
+        {"shared right edge", 100, 40, true},  {"shared bottom edge", 40, 60, true},
+        {"shared left edge", -20, 40, true},   {"shared top edge", 40, 20, true},
+        {"shared corner", 100, 60, true},      {"one column over the right", 99, 40, false},
+        {"one row over the bottom", 40, 59, false}, {"one column over the left", -19, 40, false},
+        {"one row over the top", 40, 21, false},    {"one pixel over the corner", 99, 59, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<FormSource> form = {
+            {"small.toml", test::smallForm({{UnitTypeId::Label, "a", 40, 40, 60, 20, FlagVisible},
+                                            {UnitTypeId::Label, "b", c.left, c.top, 60, 20, FlagVisible}})}};
+        std::string error;
+        EXPECT_EQ(read(form, &error).has_value(), c.accepted) << c.what << ": " << error;
+    }
 }
 
 TEST(Reader, BindingHandlersByName)
