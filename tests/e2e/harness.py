@@ -12,6 +12,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 from PIL import Image
 
@@ -19,6 +20,18 @@ import xclient
 
 SCREEN_W, SCREEN_H = 1920, 1080
 TOOL_TIMEOUT = 15  # seconds for any single X tool call
+# How long a case waits to see that something does not happen (no browser
+# call, no window, no exit): several times what the program takes to answer
+# a click or a key on a loaded machine, since no signal marks the absence.
+QUIET = 0.5
+
+# openbox runs on the system's configuration. The title-bar boxes are found
+# from its button layout and the frame extents; their size and spacing are
+# those of the theme below, which the session checks openbox has loaded.
+WM_CONFIG = "/etc/xdg/openbox/rc.xml"
+WM_THEME = "Clearlooks"
+BOX_PITCH = 16  # from one title-bar box's centre to the next
+BOX_INSET = 11  # from the frame's right edge to the last box's centre
 
 START_TITLE = "CF岚隼飞天全能型透视辅助至尊版2.1+飞天盾地+子弹穿墙"
 NOTICE_TITLE = "提示：请更新最新版进行游戏体验"
@@ -70,6 +83,7 @@ class Session:
         self.app = None
         self.display = None
         self.dir = None
+        self.right_boxes = ""
 
     # ---- lifecycle -----------------------------------------------------
 
@@ -131,13 +145,28 @@ class Session:
         os.makedirs(home)
         env = {"DISPLAY": self.display, "HOME": home, "PATH": "/usr/bin:/bin"}
         with open(os.path.join(self.dir, "openbox.log"), "wb") as log:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
-                                  stdout=subprocess.DEVNULL, stderr=log, start_new_session=True)
+            wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", WM_CONFIG], env=env,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
+                                  start_new_session=True)
         self.procs.append(wm)
         self.wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                       10, "openbox did not start")
         xclient.wait_until_managing(self.display)
         self.wait_for(lambda: not self.client_list(), 5, "the probe window stayed managed")
+        self._check_theme()
+
+    def _check_theme(self):
+        rc = ElementTree.parse(WM_CONFIG).getroot()
+        ns = {"ob": rc.tag[1:].split("}")[0]} if rc.tag.startswith("{") else {"ob": ""}
+        named = rc.findtext("ob:theme/ob:name", namespaces=ns)
+        m = re.search(r'= "(.*)"', self.x("xprop", "-root", "_OB_THEME"))
+        loaded = m.group(1) if m else None
+        if named != WM_THEME or loaded != WM_THEME:
+            raise RuntimeError(f"the suite needs openbox's theme {WM_THEME!r} (package openbox); {WM_CONFIG} "
+                               f"names {named!r} and openbox loaded {loaded!r}")
+        layout = rc.findtext("ob:theme/ob:titleLayout", namespaces=ns) or ""
+        # The boxes right of the title label, nearest to the frame's right edge first.
+        self.right_boxes = layout.partition("L")[2][::-1]
 
     def _make_browser(self):
         self.links_file = os.path.join(self.dir, "links")
@@ -235,6 +264,13 @@ class Session:
 
     def _viewable(self, win):
         return win is not None and "IsViewable" in self.x("xwininfo", "-id", str(win))
+
+    def popups(self):
+        """The program's shown windows that the window manager leaves alone:
+        its pop-ups, such as the colour palette."""
+        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid))
+        managed = set(self.client_list())
+        return [w for w in map(int, out.split()) if w not in managed]
 
     def wait_active(self, win, timeout=5, steady=0.0):
         """Waits until `win` is the active window, and has stayed so for `steady`
@@ -373,17 +409,35 @@ class Session:
     def xdotool(self, *args):
         self.x("xdotool", *args, check=True)
 
-    def close_box(self, win):
-        """Screen point of the close box: openbox's default title layout ends
-        with it at the top right of the frame, 10 pixels in from each edge."""
+    def title_box(self, win, letter):
+        """Screen point of a title-bar box, by its letter in openbox's title
+        layout (C close, M maximise, I iconify), in the middle of the title bar."""
+        if letter not in self.right_boxes:
+            raise AssertionError(f"openbox's title layout has no box {letter!r} right of the title")
         f = self.frame(win)
-        return f.x + f.w - 11, f.y + 10
+        top = self.extents(win)[2]
+        return f.x + f.w - BOX_INSET - BOX_PITCH * self.right_boxes.index(letter), f.y + top // 2
+
+    def close_box(self, win):
+        return self.title_box(win, "C")
 
     def maximise_box(self, win):
-        f = self.frame(win)
-        return f.x + f.w - 27, f.y + 10
+        return self.title_box(win, "M")
 
     # ---- pictures ------------------------------------------------------
+
+    def client_shot(self, win):
+        """The client area of `win` once it has painted: two shots in a row
+        alike, and more than the one colour of an area not yet drawn."""
+        last = [None]
+
+        def painted():
+            c = self.client(win)
+            shot = self.screenshot().crop((c.x, c.y, c.x + c.w, c.y + c.h))
+            same = last[0] is not None and shot.tobytes() == last[0].tobytes()
+            last[0] = shot
+            return shot if same and shot.getcolors(1) is None else None
+        return self.wait_for(painted, 5, f"window {win:#x} did not paint")
 
     def screenshot(self):
         env = {"DISPLAY": self.display, "PATH": "/usr/bin:/bin"}
@@ -406,16 +460,16 @@ class Session:
         return calls
 
     def wait_links(self, count, timeout=5):
-        """Waits for `count` calls in all, then a moment more to see that no
+        """Waits for `count` calls in all, then QUIET more to see that no
         further call follows; returns all calls."""
         self.wait_for(lambda: len(self.links()) >= count, timeout,
                       f"expected {count} browser calls, got {self.links()}")
-        time.sleep(0.4)
+        time.sleep(QUIET)
         return self.links()
 
-    def no_new_link(self, before, quiet=0.8):
-        """True when no browser call arrives beyond the `before` ones within `quiet` seconds."""
-        time.sleep(quiet)
+    def no_new_link(self, before):
+        """True when no browser call arrives beyond the `before` ones within QUIET."""
+        time.sleep(QUIET)
         return len(self.links()) == before
 
 

@@ -1,41 +1,70 @@
-"""What the user is meant to find in each window: outer sizes, the buttons'
-client rectangles (left, top, width, height) and what each button opens."""
+"""What the user is meant to find in each window: outer sizes, the controls'
+client rectangles (left, top, width, height), read from the program's own
+form files, and what each button opens."""
+
+import os
+import tomllib
+
+from PIL import Image
 
 from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE
 
-OUTER_SIZE = {START_TITLE: (451, 349), NOTICE_TITLE: (310, 180), SERVICE_TITLE: (247, 134)}
+HERE = os.path.dirname(os.path.abspath(__file__))
+FORMS = os.path.join(HERE, "..", "..", "windows")
+RESOURCES = os.path.join(HERE, "..", "..", "resources")
+
+WINDOW, EDIT_BOX, PIC_BOX, LABEL, BUTTON, CHECK_BOX = 0x10001, 0x10005, 0x10006, 0x1000A, 0x1000B, 0x1000C
+
+
+def _units(form):
+    with open(os.path.join(FORMS, form), "rb") as f:
+        return tomllib.load(f)["Units"]
+
+
+def _rect(unit):
+    return unit["Left"], unit["Top"], unit["Width"], unit["Height"]
+
+
+def _of_kind(units, kind):
+    return {u["Name"]: _rect(u) for u in units if u["TypeId"] == kind}
+
+
+def _bounds(rects):
+    left, top = min(r[0] for r in rects), min(r[1] for r in rects)
+    right, bottom = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
+    return left, top, right - left, bottom - top
+
+
+def _buttons(units, opens):
+    """name: (rectangle, what it opens); every button of the form must be named in `opens`."""
+    rects = _of_kind(units, BUTTON)
+    assert set(rects) == set(opens), f"buttons {sorted(rects)} against {sorted(opens)}"
+    return {name: (rects[name], opens[name]) for name in opens}
+
+
+_START, _NOTICE, _SERVICE = (_units(f) for f in ("start_window.toml", "notice_window.toml", "service_window.toml"))
+
+OUTER_SIZE = {title: _rect(units[0])[2:] for title, units in
+              ((START_TITLE, _START), (NOTICE_TITLE, _NOTICE), (SERVICE_TITLE, _SERVICE))}
 
 # name: (rectangle, link setting opened, or the title of the window it opens, or None)
-START_BUTTONS = {
-    "按钮1": ((336, 280, 80, 32), NOTICE_TITLE),
-    "按钮2": ((0, 112, 80, 32), SERVICE_TITLE),
-    "按钮3": ((0, 152, 80, 32), "InviteLink"),
-    "按钮4": ((0, 192, 80, 32), "LatestVersionLink"),
-    "按钮5": ((0, 232, 80, 48), "InviteLink"),
-    "按钮6": ((0, 288, 80, 32), "InviteLink"),
-    "按钮7": ((128, 280, 184, 40), "VideoLink"),
-}
-NOTICE_BUTTONS = {
-    "按钮1": ((112, 64, 80, 48), "InviteLink"),
-}
-SERVICE_BUTTONS = {
-    "按钮1": ((0, 56, 152, 24), "InviteLink"),
-    "按钮2": ((0, 32, 152, 24), "InviteLink"),
-    "按钮3": ((0, 80, 152, 24), None),
-}
-SERVICE_EDIT_BOX = (0, 0, 200, 24)
+START_BUTTONS = _buttons(_START, {
+    "按钮1": NOTICE_TITLE, "按钮2": SERVICE_TITLE, "按钮3": "InviteLink", "按钮4": "LatestVersionLink",
+    "按钮5": "InviteLink", "按钮6": "InviteLink", "按钮7": "VideoLink"})
+NOTICE_BUTTONS = _buttons(_NOTICE, {"按钮1": "InviteLink"})
+SERVICE_BUTTONS = _buttons(_SERVICE, {"按钮1": "InviteLink", "按钮2": "InviteLink", "按钮3": None})
+(SERVICE_EDIT_BOX,) = _of_kind(_SERVICE, EDIT_BOX).values()
 
 # StartWindow's feature panel: the red check-box block and the two labels.
-CHECK_BOX_BLOCK = (336, 96, 80, 176)
-START_LABELS = {"标签1": (336, 8, 56, 16), "标签2": (336, 48, 80, 16)}
-PICTURE_BOX = (0, 0, 120, 112)
+CHECK_BOX_BLOCK = _bounds(list(_of_kind(_START, CHECK_BOX).values()))
+START_LABELS = _of_kind(_START, LABEL)
+(PICTURE_BOX,) = _of_kind(_START, PIC_BOX).values()
 
 # Every control of StartWindow, for telling the free client area apart.
-START_CONTROLS = [r for r, _ in START_BUTTONS.values()] + [
-    CHECK_BOX_BLOCK, PICTURE_BOX, (336, 8, 56, 16), (336, 24, 80, 24), (336, 48, 80, 16),
-    (336, 64, 80, 24)]
+START_CONTROLS = [_rect(u) for u in _START[1:]]
 
-POSTER_SIZE = (683, 1024)
+with Image.open(os.path.join(RESOURCES, "poster.jpg")) as _poster:
+    POSTER_SIZE = _poster.size
 
 PURPLE = (128, 0, 128)
 RED = (255, 0, 0)

@@ -6,7 +6,7 @@ import time
 import unittest
 
 import layout
-from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE, Session
+from harness import NOTICE_TITLE, QUIET, SERVICE_TITLE, START_TITLE, Session
 
 ERROR_TITLE = "错误"
 
@@ -30,7 +30,7 @@ class NormalEnd(unittest.TestCase):
             start = s.wait_window(START_TITLE)
             s.wait_active(start)
             s.key("shift+Escape", "ctrl+Escape")
-            self.assertIsNone(s.wait_exit(0.8), "the program ended")
+            self.assertIsNone(s.wait_exit(QUIET), "the program ended")
             self.assertEqual(s.find(START_TITLE), start)
             s.key("Escape")
             self.assertEqual(s.wait_exit(10), 0)
@@ -59,9 +59,9 @@ class FatalStart(unittest.TestCase):
         box = s.wait_window(ERROR_TITLE)
         s.wait_active(box)
         self.assertEqual(s.prop_bytes(box, "_NET_WM_NAME"), ERROR_TITLE.encode())
-        time.sleep(0.3)
+        time.sleep(QUIET)
         self.assertEqual(list(s.managed()), [ERROR_TITLE], "no window of the program is shown")
-        self.assertIsNone(s.wait_exit(0.5), "the program ended before the box was answered")
+        self.assertIsNone(s.wait_exit(QUIET), "the program ended before the box was answered")
         return box
 
     def test_error_box_answered_with_return_ends_with_exit_code_255(self):

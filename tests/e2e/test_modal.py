@@ -6,7 +6,7 @@ import unittest
 
 import layout
 import xclient
-from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE, Session, expected_links
+from harness import NOTICE_TITLE, QUIET, SERVICE_TITLE, START_TITLE, Session, expected_links
 
 OPENER = {NOTICE_TITLE: "按钮1", SERVICE_TITLE: "按钮2"}
 LATEST = "LatestVersionLink"
@@ -44,9 +44,8 @@ class Modal(unittest.TestCase):
                     for name in ("按钮4", "按钮7", "按钮1", "按钮2"):
                         s.click_at(*self.start_point(s, start, name))
                     # Activating StartWindow hands the activation to the secondary window,
-                    # so keys go there.
-                    time.sleep(0.2)
-                    s.wait_active(win, steady=0.3)
+                    # so keys go there once it has stayed there.
+                    s.wait_active(win, steady=QUIET)
                     s.key("Return", "space")
                     got = s.wait_links(before + 2)
                     self.assertEqual(got[before:], [(1, self.links["InviteLink"].encode())] * 2,
@@ -87,7 +86,7 @@ class Modal(unittest.TestCase):
             start = s.wait_window(START_TITLE)
             notice = self.open_window(s, start, NOTICE_TITLE)
             s.key("shift+Escape", "ctrl+Escape")
-            time.sleep(0.5)
+            time.sleep(QUIET)
             self.assertEqual(s.find(NOTICE_TITLE), notice)
             s.key("Escape")
             s.wait_gone(NOTICE_TITLE)

@@ -3,7 +3,6 @@ the purple client area beside the poster, the poster and the weapon picture,
 the red check-box block, the label boxes, the red and the green windows."""
 
 import os
-import time
 import unittest
 from collections import Counter
 
@@ -21,9 +20,7 @@ BLACK = (0, 0, 0)
 def client_shot(s, win):
     """The client area of `win` as an image, once it has painted."""
     s.wait_settled(win)
-    time.sleep(0.3)
-    c = s.client(win)
-    shot = s.screenshot().crop((c.x, c.y, c.x + c.w, c.y + c.h))
+    shot = s.client_shot(win)
     if os.environ.get("LANSUN_E2E_SHOTS"):
         shot.save(os.path.join(os.environ["LANSUN_E2E_SHOTS"], f"{s.title(win)}.png"))
     return shot

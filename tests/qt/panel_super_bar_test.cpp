@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -308,10 +309,18 @@ TEST_F(SuperBarTest, RealTimerRepeatsWhileHeld)
     real.move(10, 200);
     real.show();
     test::pressAt(&real, kRightArrow);
-    QTRY_COMPARE_WITH_TIMEOUT(real.position(), 40, 5000);
+    // A stalled run may step more than once before the check: at least one repeat.
+    QTRY_VERIFY_WITH_TIMEOUT(real.position() >= 40, 5000);
     test::releaseAt(&real, kRightArrow);
     const int released = real.position();
-    QTest::qWait(250);
+    ASSERT_LT(released, 100) << "the repetition ran to the end before the release";
+    // Three ticks of a timer at the repeat interval: had the bar's timer kept
+    // running, it would have stepped at least twice meanwhile.
+    int ticks = 0;
+    QTimer reference;
+    QObject::connect(&reference, &QTimer::timeout, [&] { ++ticks; });
+    reference.start(bar::kRepeatIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
     EXPECT_EQ(real.position(), released); // the release stopped the repetition
 }
 
