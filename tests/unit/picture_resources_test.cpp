@@ -76,8 +76,7 @@ std::pair<int, int> clearAndOpaque(const Image& image)
 TEST(ProgramIcon, HasTheElevenImagesAndTheWindowIconsComeFromTheSecondAndThird)
 {
     const std::vector<std::uint8_t> bytes = readResource("program.ico");
-    if (bytes.empty())
-        GTEST_SKIP() << "resources/program.ico is still the empty placeholder";
+    ASSERT_FALSE(bytes.empty()) << "resources/program.ico is empty";
     ASSERT_EQ(detectFormat(bytes), PictureFormat::Ico);
     const std::optional<IconDirectory> directory = parseIconDirectory(bytes);
     ASSERT_TRUE(directory);
