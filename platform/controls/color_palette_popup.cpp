@@ -98,12 +98,16 @@ void ColorPalettePopup::paintEvent(QPaintEvent*)
     const QPalette& pal = palette();
     qDrawWinPanel(&p, rect(), pal, false, &pal.brush(QPalette::Button));
 
+    // The highlight is raised; on the chosen entry it lies around the chosen
+    // mark, so that it shows there too.
     auto drawMarks = [&](int entry, QRect box) {
-        if (entry == chosenMark_) {
-            p.fillRect(box, lighterFace(pal));
-            drawThinEdge(p, box, pal, true);
-        } else if (entry == highlighted_) {
+        const bool lit = entry == highlighted_;
+        if (lit)
             drawThinEdge(p, box, pal, false);
+        if (entry == chosenMark_) {
+            const QRect mark = lit ? box.adjusted(1, 1, -1, -1) : box;
+            p.fillRect(mark, lighterFace(pal));
+            drawThinEdge(p, mark, pal, true);
         }
     };
 

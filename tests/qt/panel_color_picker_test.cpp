@@ -33,6 +33,7 @@ QPoint centreOf(const palette::Box& b)
 
 QColor face() { return QApplication::palette().color(QPalette::Button); }
 QColor shadow() { return QApplication::palette().color(QPalette::Dark); }
+QColor light() { return QApplication::palette().color(QPalette::Light); }
 
 class ColorPickerTest : public ::testing::Test {
 protected:
@@ -102,8 +103,11 @@ TEST_F(ColorPickerTest, FaceShowsABlackSwatchOnWhiteAndAnArrowStrip)
     EXPECT_LT(swatch.right(), arrow.left() - 1);
     EXPECT_EQ(img.pixelColor(swatch.center()), QColor(Qt::black));
     EXPECT_EQ(img.pixelColor(swatch.topLeft()), QColor(Qt::black)); // the outline
-    EXPECT_EQ(img.pixelColor(swatch.left() - 1, swatch.center().y()), QColor(Qt::white)); // the margin
-    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::white) == img.pixelColor(0, 0) ? QColor() : img.pixelColor(2, 2));
+    // The white face: inside the sunken edge and in the margin around the swatch.
+    for (const QPoint at : {QPoint(2, 2), QPoint(2, 21), QPoint(swatch.left() - 1, swatch.center().y()),
+                            QPoint(swatch.right() + 1, swatch.center().y()),
+                            QPoint(swatch.center().x(), swatch.bottom() + 1)})
+        EXPECT_EQ(img.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
     EXPECT_NE(img.pixelColor(0, 0), QColor(Qt::white)); // the sunken edge
     EXPECT_EQ(img.pixelColor(arrow.left() + 3, arrow.top() + 3), face());
     // The arrow glyph is drawn in the strip's middle.
@@ -274,6 +278,44 @@ TEST_F(ColorPickerTest, HoverHighlightsAndNoEntryKeepsTheHighlight)
     EXPECT_EQ(popup->highlighted(), 5);
     test::clickAt(popup, empty); // released inside: the highlighted entry
     EXPECT_EQ(picker->colour(), palette::kColours[5].value);
+}
+
+TEST_F(ColorPickerTest, HighlightOnTheChosenEntryIsDrawnAroundTheChosenMark)
+{
+    const struct {
+        const char* what;
+        std::optional<Colour> colour; // chosen through the dialog first
+        std::vector<Qt::Key> keys;
+        int entry;
+    } cases[] = {
+        {"black", std::nullopt, {Qt::Key_Right, Qt::Key_Right}, 0},
+        {"a colour of the dialog", 0x123456, {Qt::Key_Down}, kMoreColours},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.colour) {
+            dialogAnswer = c.colour;
+            chooseEntry(kMoreColours);
+            QTRY_COMPARE(picker->colour(), *c.colour);
+        }
+        ColorPalettePopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        for (const Qt::Key key : c.keys)
+            test::keyTo(picker, key);
+        ASSERT_EQ(popup->highlighted(), c.entry);
+        ASSERT_EQ(popup->chosenMark(), c.entry);
+        const QImage img = popup->grab().toImage();
+        const palette::Box b = c.entry == kMoreColours ? Layout::more() : Layout::cell(c.entry);
+        const int right = b.x + b.width - 1;
+        const int bottom = b.y + b.height - 1;
+        EXPECT_EQ(img.pixelColor(b.x, b.y), light()); // raised outside
+        EXPECT_EQ(img.pixelColor(right, bottom), shadow());
+        EXPECT_EQ(img.pixelColor(b.x + 1, b.y + 1), shadow()); // sunken inside it
+        EXPECT_EQ(img.pixelColor(right - 1, bottom - 1), light());
+        EXPECT_GT(img.pixelColor(b.x + 2, b.y + 2).lightness(), face().lightness());
+        test::keyTo(picker, Qt::Key_Escape);
+        ASSERT_EQ(picker->palettePopup(), nullptr);
+    }
 }
 
 TEST_F(ColorPickerTest, ToolTipNamesTheCell)
