@@ -83,7 +83,9 @@ bool isInputEvent(QEvent::Type t)
 
 LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
     : QWidget(owner ? owner : parent, frameFlags(definition.windowProps(), owner || parent)),
-      definition_(definition), parent_(parent)
+      definition_(definition), parent_(parent),
+      picture_(definition.windowProps().Picture, definition.windowProps().PictureMode,
+               QSize(definition.window().Width, definition.window().Height))
 {
     const UnitRecord& own = definition.window();
     const WindowProperties& p = definition.windowProps();
@@ -377,42 +379,24 @@ void LiveWindow::closeEvent(QCloseEvent* e)
     deleteLater();
 }
 
-const QPixmap& LiveWindow::scaledPicture(const QSize& size)
-{
-    if (scaled_.size() != size) {
-        const bool average = depth() > 16;
-        scaled_ = QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio,
-                                                     average ? Qt::SmoothTransformation : Qt::FastTransformation));
-    }
-    return scaled_;
-}
-
 void LiveWindow::paintEvent(QPaintEvent* e)
 {
     const WindowProperties& p = definition_.windowProps();
-    if (!pictureDecoded_) {
-        pictureDecoded_ = true;
-        if (p.PictureMode == WindowPictureMode::Tiled) {
-            picture_ = decodeToQImage(p.Picture);
-            pictureSize_ = picture_.size();
-        } else {
-            // The client area lies inside the outer rectangle, so the picture is
-            // never drawn larger than it fits that: decode no larger.
-            const UnitRecord& own = definition_.window();
-            picture_ = decodeToFit(p.Picture, QSize(own.Width, own.Height), &pictureSize_);
-        }
-    }
     QPainter painter(this);
+    // Device pixels per logical pixel: the picture is scaled to the former.
+    const qreal ratio = painter.deviceTransform().m11();
+    picture_.decode(depth(), ratio);
     QRegion background = e->region();
     if (!picture_.isNull()) {
         if (p.PictureMode == WindowPictureMode::Tiled) {
-            painter.drawTiledPixmap(rect(), scaledPicture(picture_.size()));
+            painter.drawTiledPixmap(rect(), picture_.scaled(picture_.size()));
             return;
         }
-        const Rect r = centredFitRect(width(), height(), pictureSize_.width(), pictureSize_.height());
+        const Rect r = centredFitRect(width(), height(), picture_.size().width(), picture_.size().height());
         const QRect target(r.x, r.y, r.width, r.height);
         if (!target.isEmpty()) {
-            painter.drawPixmap(target.topLeft(), scaledPicture(target.size()));
+            const QPixmap& scaled = picture_.scaled((QSizeF(target.size()) * ratio).toSize());
+            painter.drawPixmap(QRectF(target), scaled, QRectF(scaled.rect()));
             background -= target;
         }
     }

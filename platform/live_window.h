@@ -2,10 +2,9 @@
 // and the keyboard rules that every window of the program follows.
 #pragma once
 
+#include "platform/window_picture.h"
 #include "windows/model.h"
 
-#include <QImage>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -64,7 +63,6 @@ private:
     void restoreRemembered();
     void applyOuterSize(const QMargins& frame);
     void settleFrame(int attempt);
-    const QPixmap& scaledPicture(const QSize& size);
 
     const WindowDefinition definition_; // its own copy: the set may be released first at a fatal end
     LiveWindow* parent_ = nullptr;
@@ -75,11 +73,7 @@ private:
     bool activatedOnce_ = false;
     std::vector<Remembered> remembered_;
 
-    // The client-area picture: decoded at the first paint, scaled once per size.
-    bool pictureDecoded_ = false;
-    QImage picture_;     // possibly decoded at a reduced scale
-    QSize pictureSize_;  // the picture's own size, which placement goes by
-    QPixmap scaled_;
+    WindowPicture picture_;
 };
 
 } // namespace lansun::platform

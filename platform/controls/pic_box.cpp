@@ -44,9 +44,15 @@ protected:
             return;
         painter.setClipRect(area, Qt::IntersectClip);
 
+        // Scaled pictures are scaled to the device pixels they cover.
+        const qreal ratio = painter.deviceTransform().m11();
+        const auto drawScaled = [&](const QRect& target) {
+            const QImage& scaled = scaledTo((QSizeF(target.size()) * ratio).toSize());
+            painter.drawImage(QRectF(target), scaled, QRectF(scaled.rect()));
+        };
         switch (displayMode_) {
         case DisplayMode::Stretched:
-            painter.drawImage(area.topLeft(), scaledTo(area.size()));
+            drawScaled(area);
             break;
         case DisplayMode::Centred: {
             const Rect fit = centredFitRect(area.width(), area.height(), picture_.width(), picture_.height());
@@ -54,7 +60,7 @@ protected:
             if (fit.width == picture_.width() && fit.height == picture_.height())
                 painter.drawImage(at, picture_);
             else if (fit.width > 0 && fit.height > 0)
-                painter.drawImage(at, scaledTo(QSize(fit.width, fit.height)));
+                drawScaled(QRect(at, QSize(fit.width, fit.height)));
             break;
         }
         case DisplayMode::OwnSize:

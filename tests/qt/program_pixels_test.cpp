@@ -2,6 +2,8 @@
 #include "program_fixture.h"
 
 #include "platform/geometry.h"
+#include "platform/qt_image.h"
+#include "platform/window_picture.h"
 
 #include <QImage>
 
@@ -138,4 +140,61 @@ TEST_F(ProgramTest, EveryWindowPaintsEveryDevicePixelWhenScaled)
     check(start, "start");
     whileModal("按钮1", kNotice, [&](platform::LiveWindow* w) { check(w, "notice"); });
     whileModal("按钮2", kService, [&](platform::LiveWindow* w) { check(w, "service"); });
+}
+
+// Each target pixel either is one of the full picture's pixels next to the
+// one it maps onto (kept) or is not (averaged, or decoded at a reduced scale).
+TEST_F(ProgramTest, PosterKeepsWholePicturePixelsOnlyOnShallowDisplays)
+{
+    const Picture& poster = start->definition().windowProps().Picture;
+    const QImage full = platform::decodeToQImage(poster);
+    ASSERT_EQ(full.size(), QSize(683, 1024));
+    const QSize drawn(214, 321);
+    const auto keptShare = [&](int depth) {
+        platform::WindowPicture picture(poster, WindowPictureMode::Centred, QSize(451, 349));
+        picture.decode(depth, 1.0);
+        EXPECT_EQ(picture.size(), full.size()) << "placement goes by the own size";
+        const QImage got = picture.scaled(drawn).toImage().convertToFormat(QImage::Format_RGB32);
+        int kept = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int sx = (2 * x + 1) * full.width() / (2 * drawn.width());
+                const int sy = (2 * y + 1) * full.height() / (2 * drawn.height());
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = full.valid(sx + dx, sy + dy) && full.pixel(sx + dx, sy + dy) == got.pixel(x, y);
+                kept += found;
+            }
+        return double(kept) / (drawn.width() * drawn.height());
+    };
+    EXPECT_EQ(keptShare(16), 1.0);
+    EXPECT_EQ(keptShare(15), 1.0);
+    EXPECT_LT(keptShare(24), 0.5);
+    EXPECT_LT(keptShare(32), 0.5);
+}
+
+// At twice the pixels the poster and the weapon picture are scaled to the
+// device pixels, not to the window's pixels and then doubled.
+TEST_F(ProgramTest, PicturesUseTheDevicePixelsOfAScaledDisplay)
+{
+    const QImage image = paintedAt(start, 2.0);
+    const Rect poster = centredFitRect(start->width(), start->height(), 683, 1024);
+    // Above 按钮7 and away from the poster's edges; the whole picture box.
+    const std::pair<const char*, QRect> pictures[] = {
+        {"poster", QRect(poster.x + 10, 20, poster.width - 20, 240)},
+        {"weapon", QRect(0, 0, 120, 112)},
+    };
+    for (const auto& [name, area] : pictures) {
+        int blocks = 0;
+        int uniform = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = image.pixel(2 * x, 2 * y);
+                ++blocks;
+                uniform += image.pixel(2 * x + 1, 2 * y) == p && image.pixel(2 * x, 2 * y + 1) == p
+                           && image.pixel(2 * x + 1, 2 * y + 1) == p;
+            }
+        EXPECT_LT(uniform, blocks / 2) << name;
+    }
 }
