@@ -75,10 +75,12 @@ class Rect:
 
 class Session:
     """Use as a context manager; `program` defaults to the real program.
-    With LANSUN_E2E_KEEP set, the session's folder (logs, browser calls) is kept."""
+    With LANSUN_E2E_KEEP set, the session's folder (logs, browser calls) is kept.
+    `depth` is the screen's bits per pixel."""
 
-    def __init__(self, program=None):
+    def __init__(self, program=None, depth=24):
         self.program = program or program_path()
+        self.depth = depth
         self.procs = []
         self.app = None
         self.display = None
@@ -117,7 +119,7 @@ class Session:
         try:
             with open(os.path.join(self.dir, "xvfb.log"), "wb") as log:
                 xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                    ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x{self.depth}",
                      "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                     stderr=log, start_new_session=True)
