@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/controls/control.h"
 #include "platform/creatable.h"
+#include "platform/desktop/outside_destruction.h"
 #include "platform/desktop/window_hints.h"
 #include "platform/dispatcher.h"
 #include "platform/geometry.h"
@@ -111,6 +112,7 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
         enabled_ = false;
     if (owner)
         desktop::markOwned(this);
+    desktop::watchOutsideDestruction(this, [this] { discard(); });
     watch(this);
 }
 
@@ -146,9 +148,28 @@ LiveWindow::~LiveWindow()
         delete c;
     controls_.clear();
     --runtime().eventLock;
+    unload();
+}
+
+void LiveWindow::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
     restoreRemembered();
+    modalMark_ = false;
     dispatchEvent(windowId(), 0, kEventDestroyed);
     windowDestroyed(this);
+    emit unloaded();
+}
+
+void LiveWindow::discard()
+{
+    if (unloaded_)
+        return;
+    hide(); // nothing more is painted or mapped for a window that is gone
+    unload();
+    discardWindow(this);
 }
 
 bool LiveWindow::buildControls()

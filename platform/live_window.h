@@ -47,6 +47,16 @@ public:
     // Shows the window, centred and at its outer size, and activates it.
     void showAndActivate();
 
+    // Its X window is gone (another client destroyed it, or its owner):
+    // unloaded at once, as a destroyed window is; the widget is deleted once
+    // nothing of it can be running any more.
+    void discard();
+    bool isUnloaded() const { return unloaded_; }
+
+signals:
+    // The window has left the loaded windows: destroyed or discarded.
+    void unloaded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -61,6 +71,7 @@ private:
     void raiseEnter();
     void focusTabStop(int index);
     void restoreRemembered();
+    void unload();
     void applyOuterSize(const QMargins& frame);
     void settleFrame(int attempt);
 
@@ -71,6 +82,7 @@ private:
     bool enabled_ = true;
     bool modalMark_ = false;
     bool activatedOnce_ = false;
+    bool unloaded_ = false;
     std::vector<Remembered> remembered_;
 
     WindowPicture picture_;

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/desktop/display_check.h"
+#include "platform/desktop/outside_destruction.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/window_hints.h"
 #include "platform/live_window.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,6 +90,42 @@ void sortInDefinitionOrder(std::vector<LiveWindow*>& windows)
     });
 }
 
+// Without its owner no window of the program can stand: each one goes as
+// if destroyed, and the last one ends the program.
+void ownerDestroyed()
+{
+    std::vector<QPointer<LiveWindow>> all(g_runtime.loaded.begin(), g_runtime.loaded.end());
+    for (const QPointer<LiveWindow>& w : all)
+        if (w)
+            w->discard();
+}
+
+void deleteDiscarded()
+{
+    ++g_runtime.eventLock;
+    const std::vector<QPointer<LiveWindow>> discarded = std::move(g_runtime.discarded);
+    g_runtime.discarded.clear();
+    for (const QPointer<LiveWindow>& w : discarded)
+        delete w.data();
+    --g_runtime.eventLock;
+}
+
+// A window discarded inside a nested loop may have the handler that runs
+// that loop on the stack beneath it: it is deleted once no nested loop runs.
+void reapDiscarded()
+{
+    Runtime& rt = g_runtime;
+    rt.reapPending = false;
+    if (rt.discarded.empty())
+        return;
+    if (QThread::currentThread()->loopLevel() > rt.mainLoopLevel) {
+        rt.reapPending = true;
+        QTimer::singleShot(50, QCoreApplication::instance(), &reapDiscarded);
+        return;
+    }
+    deleteDiscarded();
+}
+
 void endProcess(int code)
 {
     if (g_processExit) {
@@ -127,6 +166,7 @@ void InitializeRuntime(const ProgramDescription& description)
         g_runtime.ownerWindow = new QWidget(nullptr, Qt::Tool);
         g_runtime.ownerWindow->winId();
         desktop::removeTitle(g_runtime.ownerWindow); // the toolkit names every window
+        desktop::watchOutsideDestruction(g_runtime.ownerWindow, &ownerDestroyed);
     }
     startLibraries(description);
     readDefinitionsFrom(description);
@@ -150,7 +190,9 @@ void RunMessageLoop()
     g_runtime.loopStarted = true;
     if (g_runtime.loaded.empty())
         return;
+    g_runtime.mainLoopLevel = 1;
     g_runtime.quitCode = QApplication::exec();
+    g_runtime.mainLoopLevel = 0;
 }
 
 bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
@@ -189,8 +231,8 @@ bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
     w->beginModal(std::move(remembered));
 
     QEventLoop loop;
-    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (w)
+    QObject::connect(w, &LiveWindow::unloaded, &loop, &QEventLoop::quit);
+    if (w && !w->isUnloaded())
         loop.exec();
     return true;
 }
@@ -204,6 +246,16 @@ void windowDestroyed(LiveWindow* window)
     list.erase(it);
     if (list.empty() && g_runtime.loopStarted)
         QCoreApplication::exit(0);
+}
+
+void discardWindow(LiveWindow* window)
+{
+    Runtime& rt = g_runtime;
+    rt.discarded.emplace_back(window);
+    if (!rt.reapPending) {
+        rt.reapPending = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), &reapDiscarded);
+    }
 }
 
 void passActivation(LiveWindow* from)
@@ -264,6 +316,7 @@ void runEndSteps()
     for (Routine r : routines)
         r();
     rt.startedLibraries.clear();
+    deleteDiscarded();
     if (rt.loaded.empty()) {
         delete rt.ownerWindow;
         rt.ownerWindow = nullptr;
@@ -294,6 +347,7 @@ void resetRuntimeForTesting()
 {
     Runtime& rt = g_runtime;
     ++rt.eventLock;
+    deleteDiscarded();
     while (!rt.loaded.empty())
         delete rt.loaded.back();
     delete rt.ownerWindow;

@@ -6,6 +6,7 @@
 #include "windows/model.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -67,6 +68,9 @@ struct Runtime {
     int quitCode = 0;
     QWidget* ownerWindow = nullptr;
     std::vector<LiveWindow*> loaded; // loaded windows, any order
+    std::vector<QPointer<LiveWindow>> discarded; // unloaded, not deleted yet
+    bool reapPending = false;
+    int mainLoopLevel = 0; // the event-loop level of the message loop: 1 while it runs
 
     LiveWindow* loadedWindow(WindowId id) const;
     int definitionIndex(WindowId id) const;
@@ -80,6 +84,10 @@ bool loadWindow(WindowId id, LiveWindow* parent, bool modal);
 
 // Called by a live window as it goes away.
 void windowDestroyed(LiveWindow* window);
+
+// Takes a discarded window, already unloaded, and deletes it once no nested
+// loop runs, at the latest in the end steps.
+void discardWindow(LiveWindow* window);
 
 // Passes the activation of a disabled window to the open modal window.
 void passActivation(LiveWindow* from);

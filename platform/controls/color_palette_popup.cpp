@@ -1,8 +1,10 @@
 #include "platform/controls/color_palette_popup.h"
 
 #include "platform/colour.h"
+#include "platform/desktop/outside_destruction.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -61,6 +63,13 @@ ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDial
     // Switching to another application cancels, but not while the dialog is up.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive && phase_ == Phase::Open)
+            finish(Outcome::Cancelled, current_);
+    });
+    // Destroyed by another client: cancelled, and the colour dialog it owns goes too.
+    desktop::watchOutsideDestruction(this, [this] {
+        if (auto* dialog = findChild<QDialog*>())
+            dialog->reject(); // its return cancels
+        else
             finish(Outcome::Cancelled, current_);
     });
 }
@@ -214,6 +223,8 @@ void ColorPalettePopup::chooseHighlighted()
 
 void ColorPalettePopup::runDialog()
 {
+    if (phase_ != Phase::Dialog)
+        return; // cancelled before the dialog could open
     // A pop-up takes every click and key of the application, so while the
     // dialog runs the palette stays on screen as a plain frameless window.
     const QPoint at = pos();
