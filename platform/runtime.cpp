@@ -326,12 +326,14 @@ void runEndSteps()
 int RunApplication(int argc, char** argv, int (*startRoutine)())
 {
     const std::string platformName = desktop::choosePlatform(&std::getenv);
-    if (const std::optional<std::string> problem = desktop::displayProblem(platformName, &std::getenv)) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
+    desktop::DisplayProbe display(platformName, &std::getenv);
+    if (display.problem()) {
+        std::fprintf(stderr, "%s\n", display.problem()->c_str());
         return 1;
     }
     desktop::PlatformArguments args(argc, argv, platformName);
     QApplication app(args.argc(), args.argv());
+    display.close(); // the toolkit has its own connection now
     // Only the platform decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     applyDesktopLook(app);

@@ -4,21 +4,29 @@
 
 namespace lansun::platform::desktop {
 
-std::optional<std::string> displayProblem(const std::string& platform, const EnvironmentLookup& env)
+DisplayProbe::DisplayProbe(const std::string& platform, const EnvironmentLookup& env)
 {
     // "xcb" or "xcb:options"; a list with fallbacks is the toolkit's to try.
     if (platform.substr(0, platform.find(':')) != "xcb")
-        return std::nullopt;
+        return;
     const char* display = env("DISPLAY");
     const std::string hint = "; set DISPLAY to a running X server, or choose a platform with QT_QPA_PLATFORM";
-    if (!display || !*display)
-        return "lansun: no X display to run on: DISPLAY is not set" + hint;
-    xcb_connection_t* c = xcb_connect(display, nullptr);
-    const bool failed = xcb_connection_has_error(c) != 0;
-    xcb_disconnect(c);
-    if (failed)
-        return "lansun: cannot open the X display \"" + std::string(display) + "\"" + hint;
-    return std::nullopt;
+    if (!display || !*display) {
+        problem_ = "lansun: no X display to run on: DISPLAY is not set" + hint;
+        return;
+    }
+    connection_ = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(connection_))
+        problem_ = "lansun: cannot open the X display \"" + std::string(display) + "\"" + hint;
+}
+
+DisplayProbe::~DisplayProbe() { close(); }
+
+void DisplayProbe::close()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 } // namespace lansun::platform::desktop
