@@ -2,10 +2,26 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 namespace lansun::platform {
+
+namespace {
+
+int shallowestScreenDepth()
+{
+    int depth = 32;
+    for (const QScreen* screen : QGuiApplication::screens())
+        depth = std::min(depth, screen->depth());
+    return depth;
+}
+
+} // namespace
 
 void applyDesktopLook(QApplication& app)
 {
@@ -17,7 +33,11 @@ void applyDesktopLook(QApplication& app)
     font.setPixelSize(12);
     font.setStyleHint(QFont::SansSerif);
     // Classic desktop text: solid pixels in the text colour, no grey edges.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // The toolkit garbles such text on displays of 16 bits or fewer, so there
+    // its own widgets keep their smoothed text (the controls' captions stay
+    // solid by their own means).
+    if (shallowestScreenDepth() > 16)
+        font.setStyleStrategy(QFont::NoAntialias);
     app.setFont(font);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/controls/text_layout.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLine>
@@ -24,6 +25,14 @@ QString prepared(const QString& text, bool wrap)
     return s;
 }
 
+// Captions keep the classic solid pixels whatever the display does with
+// other text.
+QFont solid(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 int alignedOffset(int room, int used, bool centred, bool atEnd)
 {
     return centred ? (room - used) / 2 : atEnd ? room - used : 0;
@@ -32,7 +41,7 @@ int alignedOffset(int room, int used, bool centred, bool atEnd)
 } // namespace
 
 Caption::Caption(const QString& text, const QFont& font, const QRect& box, const TextPlacement& placement)
-    : layout_(prepared(text, placement.wrap), font), box_(box)
+    : layout_(prepared(text, placement.wrap), solid(font)), box_(box)
 {
     QTextOption option;
     option.setWrapMode(placement.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -76,7 +85,25 @@ void Caption::drawAt(QPainter& painter, const QColor& colour, QPoint offset) con
     painter.save();
     painter.setClipRect(box_, Qt::IntersectClip);
     painter.setPen(colour);
-    layout_.draw(&painter, offset);
+    if (painter.device()->depth() > 16) {
+        layout_.draw(&painter, offset);
+    } else {
+        // The toolkit garbles solid glyphs drawn straight onto a display of
+        // 16 bits or fewer; drawn on a deep image and laid over, they stay solid.
+        const QRect area = bounds_.translated(offset) & box_;
+        const qreal ratio = painter.deviceTransform().m11();
+        QImage deep((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        if (!deep.isNull()) {
+            deep.setDevicePixelRatio(ratio);
+            deep.fill(Qt::transparent);
+            QPainter p(&deep);
+            p.setPen(colour);
+            p.translate(-area.topLeft());
+            layout_.draw(&p, offset);
+            p.end();
+            painter.drawImage(area.topLeft(), deep);
+        }
+    }
     painter.restore();
 }
 

@@ -143,5 +143,104 @@ class SecondaryWindowPixels(unittest.TestCase):
         self.assertGreater(inner[BLACK], 50, "the edit box shows its text")
 
 
+def poster_columns(width, height):
+    """Left edge and width of the poster in a client area of this size."""
+    drawn = layout.POSTER_SIZE[0] * height // layout.POSTER_SIZE[1]
+    return (width - drawn) // 2, drawn
+
+
+class ShallowDisplayPixels(unittest.TestCase):
+    """On a 16-bit screen the text is the same solid text as on a 24-bit one,
+    and nothing of it lands outside its control."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shots, cls.service = {}, {}
+        for depth in (24, 16):
+            with Session(depth=depth) as s:
+                start = s.wait_window(START_TITLE)
+                cls.shots[depth] = client_shot(s, start)
+                s.click_unit(start, layout.START_BUTTONS["按钮2"][0])
+                cls.service[depth] = client_shot(s, s.wait_window(SERVICE_TITLE))
+        cls.px = {depth: shot.load() for depth, shot in cls.shots.items()}
+
+    def covered(self, x, y):
+        return any(layout.inside(r, x, y) for r in layout.START_CONTROLS)
+
+    def test_controls_show_the_same_black_pixels(self):
+        self.assertEqual(self.shots[16].size, self.shots[24].size)
+        for rect in layout.START_CONTROLS:
+            if rect == layout.PICTURE_BOX:
+                continue  # a picture, whose dark pixels differ with the depth
+            with self.subTest(control=rect):
+                ink = {depth: {p for p in region(rect) if px[p] == BLACK} for depth, px in self.px.items()}
+                self.assertEqual(len(ink[16] ^ ink[24]), 0)
+
+    def test_nothing_lands_beside_or_on_the_poster(self):
+        shot, px = self.shots[16], self.px[16]
+        width, height = shot.size
+        left, drawn = poster_columns(width, height)
+        free = Counter(px[x, y] for y in range(height) for x in range(width)
+                       if not self.covered(x, y) and not left <= x < left + drawn)
+        self.assertEqual(len(free), 1, f"one colour beside the poster: {free.most_common(4)}")
+        reference = self.shots[24].crop((left, 0, left + drawn, height))
+        _, worst, blocks = block_difference(shot, (left, 0), reference, self.covered)
+        self.assertGreater(blocks, 500)
+        self.assertLess(worst, 40, "something is drawn on the poster")
+
+    def test_edit_box_text_stays_in_its_line(self):
+        # The toolkit draws this text itself, smoothed on a 16-bit screen: its
+        # dark pixels span what the solid text spans on a 24-bit one.
+        def ink(shot):
+            px = shot.load()
+            points = [p for p in region((2, 2, 196, 20)) if max(px[p]) < 128]
+            return (min(x for x, _ in points), min(y for _, y in points),
+                    max(x for x, _ in points), max(y for _, y in points))
+        for got, want in zip(ink(self.service[16]), ink(self.service[24])):
+            self.assertLessEqual(abs(got - want), 3, (ink(self.service[16]), ink(self.service[24])))
+        px = self.service[16].load()
+        controls = [layout.SERVICE_EDIT_BOX] + [r for r, _ in layout.SERVICE_BUTTONS.values()]
+        outside = {px[p] for p in region((0, 0) + self.service[16].size)
+                   if not any(layout.inside(r, *p) for r in controls)}
+        self.assertEqual(len(outside), 1, "one colour outside the controls")
+
+
+class ScaledSession(Session):
+    def program_env(self):
+        return dict(super().program_env(), QT_SCALE_FACTOR="2")
+
+
+class ScaledDisplayPixels(unittest.TestCase):
+    """At twice the pixels every device pixel of the start window is painted:
+    purple beside the poster, a whole black frame around every button."""
+
+    @classmethod
+    def setUpClass(cls):
+        with ScaledSession() as s:
+            cls.shot = client_shot(s, s.wait_window(START_TITLE))
+        cls.px = cls.shot.load()
+
+    @staticmethod
+    def doubled(rect):
+        return tuple(2 * v for v in rect)
+
+    def test_client_area_beside_the_poster_is_purple(self):
+        width, height = self.shot.size
+        left, drawn = (2 * v for v in poster_columns(width // 2, height // 2))
+        controls = [self.doubled(r) for r in layout.START_CONTROLS]
+        wrong = [(x, y, self.px[x, y]) for y in range(height) for x in range(width)
+                 if not left <= x < left + drawn and not any(layout.inside(r, x, y) for r in controls)
+                 and self.px[x, y] != PURPLE]
+        self.assertEqual(wrong[:10], [], f"{len(wrong)} free pixels beside the poster are not purple")
+
+    def test_buttons_frames_are_whole(self):
+        for name, (rect, _) in layout.START_BUTTONS.items():
+            with self.subTest(button=name):
+                left, top, width, height = self.doubled(rect)
+                ring = [(left, top, width, 2), (left, top + height - 2, width, 2),
+                        (left, top, 2, height), (left + width - 2, top, 2, height)]
+                self.assertEqual({self.px[p] for edge in ring for p in region(edge)}, {BLACK})
+
+
 if __name__ == "__main__":
     unittest.main()
