@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/controls/control.h"
 #include "platform/creatable.h"
+#include "platform/desktop/frame_extents.h"
 #include "platform/desktop/outside_destruction.h"
 #include "platform/desktop/window_hints.h"
 #include "platform/dispatcher.h"
@@ -34,9 +35,9 @@ constexpr std::int32_t kEventAboutToClose = 1;
 constexpr std::int32_t kEventDestroyed = 2;
 constexpr std::int32_t kEventClick = 0;
 
-// The frame the window manager drew last time: the first guess for the next
-// window, so that only the very first one needs correcting once mapped.
-QMargins g_frameMargins;
+// How long a window waits for the window manager to announce its frame
+// before it is shown anyway and measured once mapped.
+constexpr std::chrono::milliseconds kFrameAnswerTimeout{200};
 
 Qt::WindowFlags frameFlags(const WindowProperties& p, bool owned)
 {
@@ -107,7 +108,7 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
         framePosition_ = QPoint(own.Left, own.Top);
     }
     move(framePosition_);
-    applyOuterSize(g_frameMargins);
+    applyOuterSize(QMargins()); // until shown, when its frame is known
     if (own.disabled())
         enabled_ = false;
     if (owner)
@@ -248,6 +249,17 @@ void LiveWindow::restoreRemembered()
 
 void LiveWindow::showAndActivate()
 {
+    // Sized for the frame the window manager announces, the window is mapped
+    // once, at its outer size; without an announcement it is measured mapped.
+    const std::optional<QMargins> frame = desktop::expectedFrame(this, kFrameAnswerTimeout);
+    frameAnnounced_ = frame.has_value();
+    if (frame) {
+        applyOuterSize(*frame);
+        // Until the manager has framed it, the toolkit places the client
+        // itself, and the manager keeps it there (static gravity).
+        winId();
+        move(framePosition_ + QPoint(frame->left(), frame->top()));
+    }
     show();
     raise();
     activateWindow();
@@ -269,8 +281,10 @@ void LiveWindow::settleFrame(int attempt)
         });
         return;
     }
+    if (m.isNull() && frameAnnounced_)
+        return; // nothing measured to correct the announced frame with
     if (!m.isNull())
-        g_frameMargins = m;
+        desktop::rememberFrame(this, m);
     applyOuterSize(m);
     move(framePosition_);
 }

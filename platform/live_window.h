@@ -83,6 +83,7 @@ private:
     bool modalMark_ = false;
     bool activatedOnce_ = false;
     bool unloaded_ = false;
+    bool frameAnnounced_ = false; // sized from the window manager's answer before the map
     std::vector<Remembered> remembered_;
 
     WindowPicture picture_;

@@ -118,3 +118,153 @@ def request_close(display, window):
     with _Display(display) as d:
         d.send(_x11.XDefaultRootWindow(d.ptr), window, "_NET_CLOSE_WINDOW", [0, 2],
                _SUBSTRUCTURE_MASKS)
+
+
+# ---- watching the program's windows appear ---------------------------------
+
+_CREATE_NOTIFY, _DESTROY_NOTIFY, _UNMAP_NOTIFY, _MAP_NOTIFY, _REPARENT_NOTIFY, _CONFIGURE_NOTIFY = \
+    16, 17, 18, 19, 21, 22
+_STRUCTURE_NOTIFY_MASK = 1 << 17
+_SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+
+class _Head(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p)]
+
+
+class _Create(ctypes.Structure):
+    _fields_ = _Head._fields_ + [("parent", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                                 ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                                 ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                                 ("override_redirect", ctypes.c_int)]
+
+
+class _Configure(ctypes.Structure):
+    _fields_ = _Head._fields_ + [("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                                 ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                                 ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                                 ("above", ctypes.c_ulong), ("override_redirect", ctypes.c_int)]
+
+
+class _Map(ctypes.Structure):
+    _fields_ = _Head._fields_ + [("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                                 ("override_redirect", ctypes.c_int)]
+
+
+class _Reparent(ctypes.Structure):
+    _fields_ = _Head._fields_ + [("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                                 ("parent", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                                 ("override_redirect", ctypes.c_int)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("head", _Head), ("create", _Create), ("configure", _Configure), ("map", _Map),
+                ("reparent", _Reparent), ("pad", ctypes.c_long * 24)]
+
+
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormaps_installed", ctypes.c_int),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("screen", ctypes.c_void_p)]
+
+
+_x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+_x11.XPending.argtypes = [ctypes.c_void_p]
+_x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
+_x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+_x11.XFlush.argtypes = [ctypes.c_void_p]
+_x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+_x11.XSetErrorHandler.restype = ctypes.c_void_p
+# A window may be gone before the watch selects its events; that is no failure.
+_ignore_errors = _ERROR_HANDLER(lambda display, error: 0)
+
+
+class MapWatch:
+    """Watches, from before the program starts, every top-level window that is
+    not override-redirect: its size and, once a window manager frames it, its
+    frame's place and size. `seen()` gives, per client window, each distinct
+    (client size, frame rectangle) it showed while both were mapped, in order.
+    Runs in its own thread on its own connection; `late` lists windows whose
+    watch began only after they were mapped (a watch that saw too little)."""
+
+    def __init__(self, display):
+        import threading
+        _x11.XSetErrorHandler(_ignore_errors)
+        self._d = _Display(display)
+        self._root = _x11.XDefaultRootWindow(self._d.ptr)
+        _x11.XSelectInput(self._d.ptr, self._root, _SUBSTRUCTURE_NOTIFY_MASK)
+        _x11.XSync(self._d.ptr, 0)
+        self._geometry = {}   # window: [x, y, w, h] relative to its parent
+        self._mapped = set()
+        self._frame_of = {}   # client: frame
+        self._states = {}     # client: [(client size, frame rect), ...]
+        self.late = []
+        self._stop = threading.Event()
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    def close(self):
+        self._stop.set()
+        self._thread.join(5)
+        self._d.__exit__()
+
+    def seen(self):
+        with self._lock:
+            return {w: list(s) for w, s in self._states.items()}
+
+    def _run(self):
+        import select
+        fd = _x11.XConnectionNumber(self._d.ptr)
+        ev = _Event()
+        while not self._stop.is_set():
+            if not _x11.XPending(self._d.ptr):
+                select.select([fd], [], [], 0.05)
+                continue
+            _x11.XNextEvent(self._d.ptr, ctypes.byref(ev))
+            with self._lock:
+                self._handle(ev)
+
+    def _handle(self, ev):
+        kind = ev.head.type
+        if kind == _CREATE_NOTIFY and ev.create.parent == self._root and not ev.create.override_redirect:
+            c = ev.create
+            self._geometry[c.window] = [c.x, c.y, c.width, c.height]
+            # Its own structure events as well, to follow it into a frame.
+            _x11.XSelectInput(self._d.ptr, c.window, _STRUCTURE_NOTIFY_MASK)
+            attrs = _WindowAttributes()
+            if _x11.XGetWindowAttributes(self._d.ptr, c.window, ctypes.byref(attrs)) and attrs.map_state != 0:
+                self.late.append(c.window)
+        elif kind == _CONFIGURE_NOTIFY and ev.configure.window in self._geometry:
+            c = ev.configure
+            self._geometry[c.window] = [c.x, c.y, c.width, c.height]
+        elif kind == _REPARENT_NOTIFY and ev.reparent.window in self._geometry:
+            r = ev.reparent
+            self._geometry[r.window][:2] = [r.x, r.y]
+            if r.parent in self._geometry:
+                self._frame_of[r.window] = r.parent
+        elif kind == _MAP_NOTIFY:
+            self._mapped.add(ev.map.window)
+        elif kind in (_UNMAP_NOTIFY, _DESTROY_NOTIFY):
+            self._mapped.discard(ev.map.window)
+        else:
+            return
+        self._record()
+
+    def _record(self):
+        for client, frame in self._frame_of.items():
+            if client in self._mapped and frame in self._mapped:
+                state = (tuple(self._geometry[client][2:]), tuple(self._geometry[frame]))
+                states = self._states.setdefault(client, [])
+                if not states or states[-1] != state:
+                    states.append(state)
