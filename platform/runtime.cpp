@@ -8,6 +8,7 @@
 #include "platform/look.h"
 #include "platform/message_box.h"
 #include "platform/qt_image.h"
+#include "platform/toolkit_translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -334,6 +335,7 @@ int RunApplication(int argc, char** argv, int (*startRoutine)())
     desktop::PlatformArguments args(argc, argv, platformName);
     QApplication app(args.argc(), args.argv());
     display.close(); // the toolkit has its own connection now
+    installToolkitTranslation(app);
     // Only the platform decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     applyDesktopLook(app);

@@ -5,6 +5,7 @@ lansun_install_deps() {
     build-essential cmake pkg-config
     qt6-base-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libtomlplusplus-dev libxcb1-dev
     libgtest-dev libbenchmark-dev fonts-arphic-uming xdg-utils
+    qt6-translations-l10n
     xvfb openbox xdotool x11-utils imagemagick python3 python3-pil
     "$@"
   )

@@ -16,4 +16,5 @@ lansun_add_test(panel_widget_tests QT
     qt/panel_test_support.h
     qt/panel_super_bar_test.cpp
     qt/panel_color_picker_test.cpp
+    qt/toolkit_translation_test.cpp
 )
