@@ -18,7 +18,7 @@ foreach(setting InviteLink LatestVersionLink VideoLink)
 endforeach()
 
 # Each module is one CTest test; each of its cases starts its own X server.
-foreach(module windows links modal ending pixels faults outside first_map)
+foreach(module windows links modal ending pixels faults outside first_map palette)
   add_test(NAME e2e_${module}
     COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_e2e.py test_${module})
   set_tests_properties(e2e_${module} PROPERTIES

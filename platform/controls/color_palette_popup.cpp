@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/desktop/outside_destruction.h"
+#include "platform/desktop/window_hints.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <qdrawutil.h>
 
 namespace lansun::platform {
@@ -48,15 +50,13 @@ void drawThinEdge(QPainter& p, const QRect& r, const QPalette& pal, bool sunken)
 } // namespace
 
 ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished)
-    : QWidget(picker, Qt::Popup | Qt::FramelessWindowHint),
+    : QWidget(picker, Qt::Tool | Qt::FramelessWindowHint),
       picker_(picker),
       current_(current),
       dialog_(std::move(dialog)),
       finished_(std::move(finished)),
       chosenMark_(palette::chosenEntryFor(current))
 {
-    // A press outside closes the palette and must not reach what lies beneath.
-    setAttribute(Qt::WA_NoMouseReplay);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Layout::kWidth, Layout::kHeight);
@@ -81,7 +81,11 @@ void ColorPalettePopup::popUp()
     const palette::Spot at = palette::placeInside({wanted.x(), wanted.y()}, width(), height(),
                                                   {screen.x(), screen.y(), screen.width(), screen.height()});
     move(at.x, at.y);
+    desktop::markModalPopUp(this);
+    desktop::removeTitle(this);
+    qApp->installEventFilter(this);
     show();
+    raise();
     activateWindow();
     setFocus(Qt::PopupFocusReason);
 }
@@ -99,6 +103,54 @@ bool ColorPalettePopup::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+bool ColorPalettePopup::eventFilter(QObject* watched, QEvent* event)
+{
+    // What reaches the program's other windows, before any of their widgets sees it.
+    if (!watched->isWindowType() || watched == windowHandle())
+        return false;
+    return filterOwnWindow(static_cast<QWindow*>(watched), event);
+}
+
+bool ColorPalettePopup::filterOwnWindow(QWindow* window, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        return eatRelease_; // it follows the press it doubles
+    case QEvent::MouseButtonPress:
+        if (phase_ == Phase::Done && eatRelease_) {
+            // The release of the press that ended the palette never came.
+            eatRelease_ = false;
+            deleteLater();
+        }
+        if (phase_ != Phase::Open || window->type() == Qt::ToolTip)
+            return false;
+        // Cancels without clicking what lies beneath; its release is eaten too.
+        eatRelease_ = true;
+        finish(Outcome::Cancelled, current_);
+        return true;
+    case QEvent::MouseMove:
+        return eatRelease_;
+    case QEvent::MouseButtonRelease:
+        if (!eatRelease_)
+            return false;
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            eatRelease_ = false;
+            deleteLater();
+        }
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // Before the window manager has activated the palette, keys still
+        // arrive at the picker's window; they are the palette's all the same.
+        if (phase_ != Phase::Open)
+            return false;
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ColorPalettePopup::paintEvent(QPaintEvent*)
@@ -202,7 +254,7 @@ void ColorPalettePopup::keyPressEvent(QKeyEvent* event)
 
 void ColorPalettePopup::hideEvent(QHideEvent* event)
 {
-    // Closed by the toolkit, e.g. by a press outside it.
+    // Hidden by something other than its own ending, e.g. closed from outside.
     if (phase_ == Phase::Open)
         finish(Outcome::Cancelled, current_);
     QWidget::hideEvent(event);
@@ -214,7 +266,8 @@ void ColorPalettePopup::chooseHighlighted()
         finish(Outcome::ChosenNothing, current_);
     } else if (highlighted_ == palette::kMoreColours) {
         phase_ = Phase::Dialog;
-        // Later, from the event loop: leaving pop-up mode recreates this window.
+        // Later, from the event loop, so that the click or key that chose it
+        // has been handled before the dialog's own loop runs.
         QMetaObject::invokeMethod(this, &ColorPalettePopup::runDialog, Qt::QueuedConnection);
     } else {
         finish(Outcome::Chosen, palette::kColours[highlighted_].value);
@@ -225,12 +278,6 @@ void ColorPalettePopup::runDialog()
 {
     if (phase_ != Phase::Dialog)
         return; // cancelled before the dialog could open
-    // A pop-up takes every click and key of the application, so while the
-    // dialog runs the palette stays on screen as a plain frameless window.
-    const QPoint at = pos();
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    move(at);
-    show();
     QPointer<ColorPalettePopup> self(this);
     const std::optional<Colour> colour = dialog_ ? dialog_(this, current_) : std::nullopt;
     if (!self)
@@ -247,6 +294,8 @@ void ColorPalettePopup::finish(Outcome outcome, Colour colour)
         return;
     phase_ = Phase::Done;
     hide();
+    if (!eatRelease_)
+        deleteLater();
     if (finished_)
         finished_(outcome, colour);
 }

@@ -1,11 +1,15 @@
-// The colour picker's palette: a borderless pop-up that holds the mouse and
-// the keys until an entry is chosen or the choice is cancelled.
+// The colour picker's palette: a borderless window in front of the picker's
+// window that takes the program's clicks and keys until an entry is chosen or
+// the choice is cancelled. It grabs nothing, so the desktop keeps working:
+// switching to another application cancels it.
 #pragma once
 
 #include "platform/controls/colour_dialog.h"
 #include "platform/controls/palette_navigation.h"
 
 #include <QWidget>
+
+class QWindow;
 
 #include <functional>
 
@@ -25,7 +29,8 @@ public:
     // starts the colour dialog.
     ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished);
 
-    // Shows the palette below the picker, inside the primary screen.
+    // Shows the palette below the picker, inside the primary screen. The
+    // palette deletes itself once it has ended.
     void popUp();
 
     int highlighted() const { return highlighted_; }
@@ -34,6 +39,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +50,7 @@ protected:
 private:
     enum class Phase { Open, Dialog, Done };
 
+    bool filterOwnWindow(QWindow* window, QEvent* event);
     void hover(QPoint at);
     void chooseHighlighted();
     void runDialog();
@@ -56,6 +63,7 @@ private:
     int chosenMark_;
     int highlighted_ = palette::kNoEntry;
     Phase phase_ = Phase::Open;
+    bool eatRelease_ = false; // a press on another window of ours ended the palette
 };
 
 } // namespace lansun::platform

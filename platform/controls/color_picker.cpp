@@ -142,9 +142,7 @@ void ColorPicker::openPalette()
 
 void ColorPicker::paletteFinished(ColorPalettePopup::Outcome outcome, Colour colour)
 {
-    if (palette_)
-        palette_->deleteLater();
-    palette_ = nullptr;
+    palette_ = nullptr; // it deletes itself
     pushed_ = false;
     if (outcome == ColorPalettePopup::Outcome::Chosen)
         colour_ = colour;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace lansun::platform::desktop {
@@ -29,21 +30,36 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-} // namespace
-
-void markOwned(QWidget* window)
+// Adds states to a window before it maps; the toolkit merges its own states
+// into the property when it maps the window.
+void addStates(QWidget* window, std::initializer_list<const char*> names)
 {
     xcb_connection_t* c = x11Connection();
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+    std::vector<xcb_atom_t> atoms;
+    for (const char* name : names)
+        if (const xcb_atom_t a = atom(c, name); a != XCB_ATOM_NONE)
+            atoms.push_back(a);
+    if (state == XCB_ATOM_NONE || atoms.empty())
         return;
-    // The toolkit merges its own states into this property when it maps the window.
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(atoms.size()),
+                        atoms.data());
     xcb_flush(c);
+}
+
+} // namespace
+
+void markOwned(QWidget* window)
+{
+    addStates(window, {"_NET_WM_STATE_SKIP_TASKBAR"});
+}
+
+void markModalPopUp(QWidget* window)
+{
+    addStates(window, {"_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
 void removeTitle(QWidget* window)

@@ -13,4 +13,9 @@ void markOwned(QWidget* window);
 // program's name when the window has none).
 void removeTitle(QWidget* window);
 
+// A pop-up that answers for its owner while it is open: modal for it, so the
+// window manager hands the owner's activation to the pop-up and leaves the
+// owner out of window switching; no task-bar button either.
+void markModalPopUp(QWidget* window);
+
 } // namespace lansun::platform::desktop

@@ -268,11 +268,12 @@ class Session:
         return win is not None and "IsViewable" in self.x("xwininfo", "-id", str(win))
 
     def popups(self):
-        """The program's shown windows that the window manager leaves alone:
-        its pop-ups, such as the colour palette."""
+        """The program's shown pop-ups, such as the colour palette: windows that
+        the window manager leaves alone, or that it manages as utility windows."""
         out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid))
         managed = set(self.client_list())
-        return [w for w in map(int, out.split()) if w not in managed]
+        return [w for w in map(int, out.split()) if w not in managed
+                or "_NET_WM_WINDOW_TYPE_UTILITY" in (self.prop_atoms(w, "_NET_WM_WINDOW_TYPE") or [])]
 
     def wait_active(self, win, timeout=5, steady=0.0):
         """Waits until `win` is the active window, and has stayed so for `steady`

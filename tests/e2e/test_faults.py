@@ -129,7 +129,8 @@ class RandomSession(unittest.TestCase):
 
     def settle(self, s, rng, start, neutral):
         """Brings the session to a known state; returns the open secondary window's title or None."""
-        managed = s.managed()
+        popups = s.popups()
+        managed = {title: win for title, win in s.managed().items() if win not in popups}
         self.assertIn(START_TITLE, managed)
         self.assertLessEqual(set(managed), {START_TITLE, *SECONDARY}, managed)
         open_now = [t for t in SECONDARY if t in managed]

@@ -6,6 +6,7 @@
 #include "platform/controls/color_picker.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -143,7 +145,10 @@ TEST_F(ColorPickerTest, PressTakesFocusAndPushesReleaseOpens)
     ColorPalettePopup* popup = picker->palettePopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->windowType(), Qt::Popup);
+    // A window of its own that grabs nothing, so that the desktop keeps working.
+    EXPECT_EQ(popup->windowType(), Qt::Tool);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(popup->isActiveWindow());
     EXPECT_TRUE(picker->arrowPushed());
     EXPECT_EQ(popup->geometry().topLeft(), picker->mapToGlobal(QPoint(0, 24)));
     EXPECT_EQ(popup->size(), QSize(Layout::kWidth, Layout::kHeight));
@@ -226,6 +231,59 @@ TEST_F(ColorPickerTest, ClickOnThePickerWhileOpenCancelsAndDoesNotReopen)
     EXPECT_EQ(picker->palettePopup(), nullptr);
     EXPECT_FALSE(picker->arrowPushed());
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ColorPickerTest, ClickOnAnyWindowOfTheProgramCancelsWithoutClickingIt)
+{
+    auto* box = new QCheckBox(QStringLiteral("x"), host.get());
+    box->setGeometry(336, 112, 80, 24);
+    box->show();
+    test::PurpleHost other(QPoint(600, 40), QSize(200, 100));
+    other.showAndWait();
+    const struct {
+        const char* what;
+        std::function<void()> click;
+    } cases[] = {
+        {"a check box", [&] { test::clickAt(box, QPoint(10, 12)); }},
+        {"another window", [&] { test::clickAt(&other, QPoint(20, 20)); }},
+        {"a double click on the picker",
+         [&] {
+             // Taken as a press on its own, the second half would open the palette again.
+             test::pressAt(picker, QPoint(40, 12));
+             QMouseEvent twice(QEvent::MouseButtonDblClick, test::inWindow(picker, QPoint(40, 12)),
+                               picker->mapToGlobal(QPoint(40, 12)), Qt::LeftButton, Qt::LeftButton, {});
+             QCoreApplication::sendEvent(host->windowHandle(), &twice);
+             test::releaseAt(picker, QPoint(40, 12));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<ColorPalettePopup> popup = open();
+        ASSERT_TRUE(popup);
+        c.click();
+        EXPECT_EQ(picker->palettePopup(), nullptr);
+        EXPECT_FALSE(picker->arrowPushed());
+        flushDeletes();
+        EXPECT_FALSE(popup); // destroyed once the click is over
+    }
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_NE(host->focusWidget(), box); // not even the focus moved
+    EXPECT_EQ(other.presses, 0);
+    EXPECT_EQ(picker->colour(), 0x000000u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ColorPickerTest, KeysAreThePalettesWhicheverWindowOfTheProgramTheyReach)
+{
+    ColorPalettePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    test::keyTo(popup, Qt::Key_Down); // the palette's own window
+    EXPECT_EQ(popup->highlighted(), kMoreColours);
+    test::keyTo(picker, Qt::Key_Down); // the picker's, before the palette is active
+    EXPECT_EQ(popup->highlighted(), 0);
+    test::keyTo(picker, Qt::Key_Escape);
+    EXPECT_EQ(picker->palettePopup(), nullptr);
+    EXPECT_EQ(host->focusWidget(), picker);
 }
 
 TEST_F(ColorPickerTest, PressInsideReleaseOutsideCancels)
