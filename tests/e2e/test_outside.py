@@ -3,7 +3,6 @@
 disabled take input again, and the last one gone ends the program with exit
 code 0. The toolkit's later requests on a dead window leave no error in the log."""
 
-import re
 import unittest
 
 import layout
@@ -24,16 +23,8 @@ def destroy(s, win):
 
 
 def popups(s):
-    """The program's mapped override-redirect windows: its pop-ups."""
-    out = s.x("xwininfo", "-root", "-children")
-    ids = [int(h, 16) for h in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.M)]
-    found = []
-    for w in ids:
-        info = s.x("xwininfo", "-id", str(w))
-        if "IsViewable" in info and "Override Redirect State: yes" in info and \
-                '"lansun"' in (s.prop_raw(w, "WM_CLASS") or ""):
-            found.append(w)
-    return found
+    """The program's shown pop-ups, such as the colour palette."""
+    return s.popups()
 
 
 def open_secondary(s, start, opener, title):
