@@ -18,6 +18,9 @@ namespace {
 
 std::function<std::optional<QMargins>(QWidget*)> g_answerForTesting;
 std::vector<std::pair<Qt::WindowFlags, QMargins>> g_known; // frame by window kind
+// A manager that left one request unanswered (some offer it but answer only
+// once a window is mapped) is not asked again: every window would wait.
+bool g_managerSilent = false;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -103,9 +106,13 @@ std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds
     for (const auto& [k, frame] : g_known)
         if (k == kind)
             return frame;
+    if (g_managerSilent)
+        return std::nullopt;
     const std::optional<QMargins> answer = requestFrameExtents(window, timeout);
     if (answer)
         rememberFrame(window, *answer);
+    else
+        g_managerSilent = true;
     return answer;
 }
 
@@ -124,6 +131,7 @@ void setFrameExtentsForTesting(std::function<std::optional<QMargins>(QWidget*)> 
 {
     g_answerForTesting = std::move(answer);
     g_known.clear();
+    g_managerSilent = false;
 }
 
 } // namespace lansun::platform::desktop

@@ -16,7 +16,8 @@ namespace lansun::platform::desktop {
 // last measured on such a window, or else the window manager's answer to
 // _NET_REQUEST_FRAME_EXTENTS for `window` (created, not yet mapped), waited
 // for up to `timeout`. Nothing without an EWMH window manager that offers
-// the request, or when no answer comes in time.
+// the request, or when no answer comes in time; after that, for every window
+// of a kind not yet measured.
 std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds timeout);
 
 // The frame measured on a mapped window: what the next window of its kind gets.

@@ -57,7 +57,7 @@ protected:
         ASSERT_FALSE(frame.isNull()) << "the platform draws no frame: nothing to announce";
         platform::desktop::setFrameExtentsForTesting([this](QWidget* w) {
             asked.push_back(w->windowTitle().toStdString());
-            return frame;
+            return answer();
         });
         ProgramTest::SetUp();
     }
@@ -68,6 +68,8 @@ protected:
         platform::desktop::setFrameExtentsForTesting({});
         qApp->removeEventFilter(&sizes);
     }
+
+    virtual std::optional<QMargins> answer() { return frame; }
 
     // Shown at the client size the frame leaves, first painted at it, never resized.
     void expectShownOnceAtFinalSize(const platform::LiveWindow* w)
@@ -100,4 +102,18 @@ TEST_F(AnnouncedFrame, EachKindOfWindowAsksOnce)
     }
     // The two secondary windows are framed alike: the first one's answer serves both.
     EXPECT_EQ(asked, (std::vector<std::string>{startTitle, "提示：请更新最新版进行游戏体验"}));
+}
+
+class SilentManager : public AnnouncedFrame {
+protected:
+    std::optional<QMargins> answer() override { return std::nullopt; }
+};
+
+TEST_F(SilentManager, IsAskedOnceAndTheWindowsAreMeasuredOnceMapped)
+{
+    whileModal("按钮1", kNotice, [](platform::LiveWindow* w) {
+        EXPECT_EQ(w->frameGeometry().size(), QSize(310, 180));
+    });
+    EXPECT_EQ(asked, std::vector<std::string>{start->windowTitle().toStdString()});
+    EXPECT_EQ(start->frameGeometry().size(), QSize(451, 349));
 }
