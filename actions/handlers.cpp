@@ -2,17 +2,13 @@
 
 #include "actions/links.h"
 #include "platform/commands.h"
+#include "windows/ids.h"
 
 namespace lansun::actions {
 
 using platform::TypedArgument;
 
 namespace {
-
-constexpr WindowId kNoticeWindow = 0x52010038;
-constexpr UnitId kNoticeWindowRecord = 0x06010037;
-constexpr WindowId kServiceWindow = 0x52010057;
-constexpr UnitId kServiceWindowRecord = 0x06010056;
 
 // The link is passed where it lies; the records are built afresh each click.
 void openWebAddress(const char* link)
@@ -31,8 +27,8 @@ void loadWindowModally(WindowId window, UnitId ownRecord)
 
 } // namespace
 
-void StartWindow_Button1_Click() { loadWindowModally(kNoticeWindow, kNoticeWindowRecord); }
-void StartWindow_Button2_Click() { loadWindowModally(kServiceWindow, kServiceWindowRecord); }
+void StartWindow_Button1_Click() { loadWindowModally(ids::kNoticeWindow, ids::kNoticeWindowRecord); }
+void StartWindow_Button2_Click() { loadWindowModally(ids::kServiceWindow, ids::kServiceWindowRecord); }
 void StartWindow_Button3_Click() { openWebAddress(InviteLink); }
 void StartWindow_Button4_Click() { openWebAddress(LatestVersionLink); }
 void StartWindow_Button5_Click() { openWebAddress(InviteLink); }

@@ -1,6 +1,7 @@
 #include "app/program_description.h"
 
 #include "actions/handlers.h"
+#include "windows/ids.h"
 
 namespace lansun::app {
 
@@ -9,7 +10,7 @@ const platform::ProgramDescription& programDescription()
     static const platform::ProgramDescription description = [] {
         platform::ProgramDescription d;
         d.BuildKind = 3;
-        d.LastId = 0x00010084;
+        d.LastId = ids::kLastId;
         d.FormResources = {QStringLiteral(":/forms/start_window.toml"), QStringLiteral(":/forms/notice_window.toml"),
                            QStringLiteral(":/forms/service_window.toml")};
         d.PictureResourcePrefix = QStringLiteral(":/pictures/");

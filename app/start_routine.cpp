@@ -2,6 +2,7 @@
 
 #include "app/program_description.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 #include <cfenv>
 
@@ -17,7 +18,7 @@ int StartRoutine()
     std::fesetenv(FE_DFL_ENV);
     InitGlobals();
     platform::RegisterCleanupRoutine(&CleanupRoutine);
-    platform::LoadStartWindow(kStartWindowId);
+    platform::LoadStartWindow(ids::kStartWindow);
     platform::RunMessageLoop();
     return 0;
 }

@@ -5,11 +5,11 @@
 //
 //   lansun_cycle_bench [CYCLES]
 #include "app/program_description.h"
-#include "app/start_routine.h"
 #include "bench/proc_stats.h"
 #include "platform/live_window.h"
 #include "platform/look.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,8 +23,8 @@ namespace {
 
 using namespace lansun;
 
-constexpr WindowId kNotice = 0x52010038;
-constexpr WindowId kService = 0x52010057;
+constexpr WindowId kNotice = ids::kNoticeWindow;
+constexpr WindowId kService = ids::kServiceWindow;
 
 // Counts the paints a window gets, so that a cycle is known to have drawn it.
 class PaintCounter : public QObject {
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::applyDesktopLook(app);
     platform::InitializeRuntime(app::programDescription());
-    platform::LoadStartWindow(app::kStartWindowId);
+    platform::LoadStartWindow(ids::kStartWindow);
     QApplication::processEvents();
 
     std::printf("%d cycles each, platform %s\n", cycles, qPrintable(QApplication::platformName()));

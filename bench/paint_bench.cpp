@@ -8,12 +8,12 @@
 // the plain decode runs in the same round, so a drift in the machine
 // touches both alike. Ratios are medians of the rounds' ratios.
 #include "app/program_description.h"
-#include "app/start_routine.h"
 #include "bench/plain_jpeg.h"
 #include "bench/proc_stats.h"
 #include "platform/live_window.h"
 #include "platform/look.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,8 +81,8 @@ Round runRound(const Picture& poster)
     r.plainBgra = sinceMs(t);
     pixels = {};
 
-    platform::LoadStartWindow(app::kStartWindowId);
-    platform::LiveWindow* w = platform::runtime().loadedWindow(app::kStartWindowId);
+    platform::LoadStartWindow(ids::kStartWindow);
+    platform::LiveWindow* w = platform::runtime().loadedWindow(ids::kStartWindow);
     OwnPaintTimer timer;
     w->installEventFilter(&timer);
     // The first paint, before the window has been exposed: grab() paints it
@@ -130,7 +130,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::applyDesktopLook(app);
     platform::InitializeRuntime(app::programDescription());
-    const WindowDefinition* def = platform::runtime().definitions.findWindow(app::kStartWindowId);
+    const WindowDefinition* def = platform::runtime().definitions->findWindow(ids::kStartWindow);
     const Picture poster = def ? def->windowProps().Picture : nullptr;
     if (!poster) {
         std::fprintf(stderr, "the start window has no poster\n");

@@ -6,6 +6,7 @@
 #include "bench/proc_stats.h"
 #include "platform/live_window.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -77,9 +78,9 @@ int BenchStartRoutine()
     std::fesetenv(FE_DFL_ENV);
     app::InitGlobals();
     platform::RegisterCleanupRoutine(&app::CleanupRoutine);
-    platform::LoadStartWindow(app::kStartWindowId);
+    platform::LoadStartWindow(ids::kStartWindow);
     bench::markPhase("load");
-    platform::LiveWindow* window = platform::runtime().loadedWindow(app::kStartWindowId);
+    platform::LiveWindow* window = platform::runtime().loadedWindow(ids::kStartWindow);
     PaintDetail* detail = std::getenv("LANSUN_BENCH_PAINT_DETAIL") ? new PaintDetail(window) : nullptr;
     new bench::FirstPaintExit(window, g_mainStart);
     platform::RunMessageLoop();

@@ -11,12 +11,11 @@ EventSource g_current;
 bool kindRaisesEvents(UnitTypeId kind) { return isKnownKind(static_cast<std::uint32_t>(kind)); }
 } // namespace
 
-bool dispatchEvent(WindowId window, UnitId unit, std::int32_t eventNumber)
+bool dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId unit, std::int32_t eventNumber)
 {
-    Runtime& rt = runtime();
-    if (rt.eventLock > 0)
+    if (runtime().eventLock > 0)
         return true;
-    const WindowDefinition* def = rt.definitions.findWindow(window);
+    const WindowDefinition* def = definitions.findWindow(window);
     if (!def)
         FatalError(QStringLiteral("未找到引发事件的窗口"));
     const UnitRecord* u = def->unitById(unit);
@@ -24,7 +23,7 @@ bool dispatchEvent(WindowId window, UnitId unit, std::int32_t eventNumber)
         FatalError(QStringLiteral("未找到引发事件的窗口组件"));
     if (!kindRaisesEvents(u->TypeId))
         FatalError(QStringLiteral("引发事件的窗口组件无效"));
-    const Handler handler = rt.definitions.findHandler(window, unit, eventNumber);
+    const Handler handler = definitions.findHandler(window, unit, eventNumber);
     if (!handler)
         return true;
     const EventSource outer = g_current;

@@ -83,9 +83,10 @@ bool isInputEvent(QEvent::Type t)
 
 } // namespace
 
-LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
+LiveWindow::LiveWindow(std::shared_ptr<const DefinitionSet> definitions, const WindowDefinition& definition,
+                       QWidget* owner, LiveWindow* parent)
     : QWidget(owner ? owner : parent, frameFlags(definition.windowProps(), owner || parent)),
-      definition_(definition), parent_(parent),
+      definitions_(std::move(definitions)), definition_(definition), parent_(parent),
       picture_(definition.windowProps().Picture, definition.windowProps().PictureMode,
                QSize(definition.window().Width, definition.window().Height))
 {
@@ -117,13 +118,15 @@ LiveWindow::LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveW
     watch(this);
 }
 
-LiveWindow* LiveWindow::create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent)
+LiveWindow* LiveWindow::create(std::shared_ptr<const DefinitionSet> definitions, WindowId id, QWidget* owner,
+                               LiveWindow* parent)
 {
-    if (!isCreatable(definition.window()))
+    const WindowDefinition* definition = definitions ? definitions->findWindow(id) : nullptr;
+    if (!definition || !isCreatable(definition->window()))
         return nullptr;
     Runtime& rt = runtime();
     ++rt.eventLock;
-    auto* w = new LiveWindow(definition, owner, parent);
+    auto* w = new LiveWindow(std::move(definitions), *definition, owner, parent);
     const bool built = w->buildControls();
     --rt.eventLock;
     if (!built) {
@@ -133,7 +136,7 @@ LiveWindow* LiveWindow::create(const WindowDefinition& definition, QWidget* owne
     rt.loaded.push_back(w);
     QPointer<LiveWindow> alive(w);
     for (std::int32_t e : {kEventLoaded, kEventMoved, kEventResized}) {
-        dispatchEvent(w->windowId(), 0, e);
+        dispatchEvent(*w->definitions_, w->windowId(), 0, e);
         if (!alive)
             return nullptr;
     }
@@ -159,7 +162,7 @@ void LiveWindow::unload()
     unloaded_ = true;
     restoreRemembered();
     modalMark_ = false;
-    dispatchEvent(windowId(), 0, kEventDestroyed);
+    dispatchEvent(*definitions_, windowId(), 0, kEventDestroyed);
     windowDestroyed(this);
     emit unloaded();
 }
@@ -182,7 +185,9 @@ bool LiveWindow::buildControls()
         const UnitRecord& u = definition_.Units[i];
         const UnitId id = u.UnitId;
         const WindowId wid = windowId();
-        QWidget* c = createControl(u, this, [wid, id](std::int32_t e) { return dispatchEvent(wid, id, e); });
+        const DefinitionSet* set = definitions_.get(); // outlives the controls
+        QWidget* c =
+            createControl(u, this, [set, wid, id](std::int32_t e) { return dispatchEvent(*set, wid, id, e); });
         if (!c)
             return false;
         controls_[i] = c;
@@ -376,14 +381,14 @@ void LiveWindow::raiseEnter()
     if (focused > 0) {
         const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
         if (isDefaultPushButton(u) && control(focused)->isEnabled()) {
-            dispatchEvent(windowId(), u.UnitId, kEventClick);
+            dispatchEvent(*definitions_, windowId(), u.UnitId, kEventClick);
             return;
         }
     }
     for (std::size_t i = 1; i < definition_.Units.size(); ++i) {
         const UnitRecord& u = definition_.Units[i];
         if (isDefaultPushButton(u) && controls_[i]->isEnabled()) {
-            dispatchEvent(windowId(), u.UnitId, kEventClick);
+            dispatchEvent(*definitions_, windowId(), u.UnitId, kEventClick);
             return;
         }
     }
@@ -404,8 +409,8 @@ void LiveWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    dispatchEvent(windowId(), 0, kEventCloseRequest);
-    dispatchEvent(windowId(), 0, kEventAboutToClose);
+    dispatchEvent(*definitions_, windowId(), 0, kEventCloseRequest);
+    dispatchEvent(*definitions_, windowId(), 0, kEventAboutToClose);
     // The windows this one disabled are enabled again before it goes.
     restoreRemembered();
     modalMark_ = false;

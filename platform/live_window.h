@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace lansun::platform {
@@ -19,11 +20,14 @@ public:
     // then raises the window's load events. Null when the window or one of
     // its controls cannot be created. `owner` makes the window owned (no
     // task-bar button).
-    static LiveWindow* create(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent);
+    static LiveWindow* create(std::shared_ptr<const DefinitionSet> definitions, WindowId id, QWidget* owner,
+                              LiveWindow* parent);
     ~LiveWindow() override;
 
     WindowId windowId() const { return definition_.WindowId; }
     const WindowDefinition& definition() const { return definition_; }
+    // The set it was built from; its events are looked up there.
+    const DefinitionSet& definitions() const { return *definitions_; }
     LiveWindow* parentWindow() const { return parent_; }
 
     // The live control of a list index (null for 0 or out of range).
@@ -64,7 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LiveWindow(const WindowDefinition& definition, QWidget* owner, LiveWindow* parent);
+    LiveWindow(std::shared_ptr<const DefinitionSet> definitions, const WindowDefinition& definition, QWidget* owner,
+               LiveWindow* parent);
     bool buildControls();
     void watch(QWidget* widget);
     bool handleKey(QKeyEvent* key);
@@ -75,7 +80,10 @@ private:
     void applyOuterSize(const QMargins& frame);
     void settleFrame(int attempt);
 
-    const WindowDefinition definition_; // its own copy: the set may be released first at a fatal end
+    // Held, not copied: the runtime releases its hold at a fatal end while the
+    // windows still exist.
+    std::shared_ptr<const DefinitionSet> definitions_;
+    const WindowDefinition& definition_;
     LiveWindow* parent_ = nullptr;
     QPoint framePosition_; // where the outer rectangle's top-left belongs
     std::vector<QWidget*> controls_; // by list index; [0] is null

@@ -80,14 +80,15 @@ void readDefinitionsFrom(const ProgramDescription& d)
     std::optional<DefinitionSet> set = readDefinitions(forms, pictures, {idSerial(d.LastId)});
     if (!set || !bindHandlers(*set, d.Handlers))
         FatalError(QString::fromUtf8(kReasonDefinitions));
-    g_runtime.definitions = std::move(*set);
+    g_runtime.definitions = std::make_shared<const DefinitionSet>(std::move(*set));
 }
 
 // Loaded windows are gone through in the order of the window list.
 void sortInDefinitionOrder(std::vector<LiveWindow*>& windows)
 {
     std::sort(windows.begin(), windows.end(), [](LiveWindow* a, LiveWindow* b) {
-        return g_runtime.definitionIndex(a->windowId()) < g_runtime.definitionIndex(b->windowId());
+        const auto index = [](LiveWindow* w) { return w->definitions().indexOfWindow(w->windowId()); };
+        return index(a) < index(b);
     });
 }
 
@@ -149,14 +150,6 @@ LiveWindow* Runtime::loadedWindow(WindowId id) const
     return nullptr;
 }
 
-int Runtime::definitionIndex(WindowId id) const
-{
-    for (std::size_t i = 0; i < definitions.Windows.size(); ++i)
-        if (definitions.Windows[i].WindowId == id)
-            return static_cast<int>(i);
-    return -1;
-}
-
 void InitializeRuntime(const ProgramDescription& description)
 {
     g_runtime.description = &description;
@@ -199,9 +192,6 @@ void RunMessageLoop()
 bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
 {
     Runtime& rt = g_runtime;
-    const WindowDefinition* def = rt.definitions.findWindow(id);
-    if (!def)
-        return false;
     if (LiveWindow* w = rt.loadedWindow(id)) {
         if (w->isMinimized())
             w->showNormal();
@@ -210,10 +200,10 @@ bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
         return true;
     }
     const bool owned = modal && !parent && rt.description && rt.description->BuildKind != 0;
-    QPointer<LiveWindow> w = LiveWindow::create(*def, owned ? rt.ownerWindow : nullptr, parent);
+    QPointer<LiveWindow> w = LiveWindow::create(rt.definitions, id, owned ? rt.ownerWindow : nullptr, parent);
     if (!w)
         return false;
-    if (def->window().visible())
+    if (w->definition().window().visible())
         w->showAndActivate();
     if (!modal)
         return true;
@@ -311,7 +301,7 @@ void runEndSteps()
 {
     Runtime& rt = g_runtime;
     ++rt.eventLock;
-    rt.definitions = {};
+    rt.definitions.reset();
     const std::vector<Routine> routines = std::move(rt.endRoutines);
     rt.endRoutines.clear();
     for (Routine r : routines)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct LibraryEntry {
 // The program header: everything the platform needs of the program's data.
 struct ProgramDescription {
     std::uint32_t BuildKind = 3;        // not 0: modal loads without parent get the hidden owner
-    std::uint32_t LastId = 0x00010084;  // the highest serial handed out for ids
+    std::uint32_t LastId = 0;           // the highest serial handed out for ids
     std::vector<QString> FormResources; // one form file per window, in definition order
     QString PictureResourcePrefix;      // where the pictures named in the forms lie
     QString DefaultIconResource;        // the program icon, for windows without an icon
@@ -60,7 +61,7 @@ int RunApplication(int argc, char** argv, int (*startRoutine)());
 
 struct Runtime {
     const ProgramDescription* description = nullptr;
-    DefinitionSet definitions;
+    std::shared_ptr<const DefinitionSet> definitions; // shared with the live windows
     std::vector<Routine> endRoutines;
     std::vector<std::string> startedLibraries;
     bool loopStarted = false;
@@ -73,7 +74,6 @@ struct Runtime {
     int mainLoopLevel = 0; // the event-loop level of the message loop: 1 while it runs
 
     LiveWindow* loadedWindow(WindowId id) const;
-    int definitionIndex(WindowId id) const;
 };
 
 Runtime& runtime();

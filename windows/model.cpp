@@ -68,14 +68,20 @@ const UnitRecord* WindowDefinition::unitById(lansun::UnitId id) const
     return i < 0 ? nullptr : &Units[static_cast<std::size_t>(i)];
 }
 
-const WindowDefinition* DefinitionSet::findWindow(lansun::WindowId id) const
+int DefinitionSet::indexOfWindow(lansun::WindowId id) const
 {
     if (!isValidId(id))
-        return nullptr;
-    for (const WindowDefinition& w : Windows)
-        if (w.WindowId == id)
-            return &w;
-    return nullptr;
+        return -1;
+    for (std::size_t i = 0; i < Windows.size(); ++i)
+        if (Windows[i].WindowId == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const WindowDefinition* DefinitionSet::findWindow(lansun::WindowId id) const
+{
+    const int i = indexOfWindow(id);
+    return i < 0 ? nullptr : &Windows[static_cast<std::size_t>(i)];
 }
 
 Handler DefinitionSet::findHandler(lansun::WindowId window, lansun::UnitId unit, std::int32_t eventNumber) const

@@ -236,6 +236,8 @@ struct WindowDefinition {
 struct DefinitionSet {
     std::vector<WindowDefinition> Windows;
 
+    // Index in the list of the window with that id, or -1.
+    int indexOfWindow(lansun::WindowId id) const;
     const WindowDefinition* findWindow(lansun::WindowId id) const;
     // The handler bound to an event, or none: unit id 0 is the window itself.
     Handler findHandler(lansun::WindowId window, lansun::UnitId unit, std::int32_t eventNumber) const;

@@ -4,6 +4,7 @@
 #include "app/program_description.h"
 #include "app/start_routine.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int DamagedStartRoutine()
     lansun::platform::InitializeRuntime(description);
     // Only reached if the damage went unnoticed: then behave as the program.
     lansun::platform::RegisterCleanupRoutine(&lansun::app::CleanupRoutine);
-    lansun::platform::LoadStartWindow(lansun::app::kStartWindowId);
+    lansun::platform::LoadStartWindow(lansun::ids::kStartWindow);
     lansun::platform::RunMessageLoop();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "panel_test_support.h"
 
 #include "platform/controls/color_picker.h"
+#include "windows/ids.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -578,7 +579,7 @@ TEST(ColorPickerCreate, FromItsRecord)
     test::PurpleHost host;
     UnitRecord unit;
     unit.TypeId = UnitTypeId::ColorPicker;
-    unit.UnitId = 0x16010026;
+    unit.UnitId = ids::kStartColorPicker1;
     unit.Name = "颜色选择器1";
     unit.Left = 336;
     unit.Top = 64;

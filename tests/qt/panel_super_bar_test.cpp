@@ -5,6 +5,7 @@
 
 #include "platform/controls/super_bar.h"
 #include "platform/controls/super_bar_skin.h"
+#include "windows/ids.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -329,7 +330,7 @@ TEST(SuperBarCreate, FromItsRecord)
     test::PurpleHost host;
     UnitRecord unit;
     unit.TypeId = UnitTypeId::SuperBar;
-    unit.UnitId = 0x16010006;
+    unit.UnitId = ids::kStartSuperBar1;
     unit.Name = "多功能条1";
     unit.Left = 336;
     unit.Top = 24;

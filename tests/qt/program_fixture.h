@@ -7,6 +7,7 @@
 #include "platform/desktop/link_opener.h"
 #include "platform/live_window.h"
 #include "platform/runtime.h"
+#include "windows/ids.h"
 
 #include <QApplication>
 #include <QTest>
@@ -19,9 +20,9 @@
 
 namespace lansun::test {
 
-inline constexpr WindowId kStart = 0x52010001;
-inline constexpr WindowId kNotice = 0x52010038;
-inline constexpr WindowId kService = 0x52010057;
+inline constexpr WindowId kStart = ids::kStartWindow;
+inline constexpr WindowId kNotice = ids::kNoticeWindow;
+inline constexpr WindowId kService = ids::kServiceWindow;
 
 // Takes the fatal-error box and the process end instead of showing and ending.
 struct FatalCapture {

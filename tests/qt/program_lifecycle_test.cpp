@@ -55,26 +55,48 @@ TEST_F(ProgramTest, LibrariesStartInListOrder)
 
 TEST_F(ProgramTest, EventsDuringCreationOrAfterTheEndReachNoHandler)
 {
+    const DefinitionSet& set = *platform::runtime().definitions;
     ++platform::runtime().eventLock;
-    platform::dispatchEvent(kStart, 0x16010067, 0); // 按钮7
+    platform::dispatchEvent(set, kStart, ids::kStartButton7, 0);
     --platform::runtime().eventLock;
     EXPECT_TRUE(links.empty());
-    platform::dispatchEvent(kStart, 0x16010067, 0);
+    platform::dispatchEvent(set, kStart, ids::kStartButton7, 0);
     EXPECT_EQ(links.size(), 1u);
-    platform::dispatchEvent(kStart, 0x16010067, 1); // not bound: dropped silently
-    platform::dispatchEvent(kStart, 0, 0);
+    platform::dispatchEvent(set, kStart, ids::kStartButton7, 1); // not bound: dropped silently
+    platform::dispatchEvent(set, kStart, 0, 0);
     EXPECT_EQ(links.size(), 1u);
+}
+
+TEST_F(ProgramTest, TheDefinitionsLiveAsLongAsAWindowBuiltFromThem)
+{
+    const std::weak_ptr<const DefinitionSet> set = platform::runtime().definitions;
+    platform::runEndSteps(); // as at a fatal end: the runtime lets go, the window is still there
+    EXPECT_FALSE(platform::runtime().definitions);
+    ASSERT_FALSE(set.expired());
+    EXPECT_EQ(start->definitions().findWindow(kStart), &start->definition());
+    key(Qt::Key_Return); // looked up in the window's own set, and locked
+    EXPECT_TRUE(links.empty());
+    delete start;
+    EXPECT_TRUE(set.expired());
 }
 
 TEST_F(ProgramTest, AHandlerSeesWhichUnitRaisedItsEvent)
 {
     static platform::EventSource seen;
-    // 按钮6 of StartWindow, bound here to a recording handler.
-    for (EventBinding& b : platform::runtime().definitions.Windows[0].Units[4].Events)
-        b.Handler = [] { seen = platform::currentEventSource(); };
+    // 按钮6's handler name, bound here to a recording routine.
+    static const platform::ProgramDescription recording = damaged([](auto& d) {
+        for (auto& [name, handler] : d.Handlers)
+            if (name == "StartWindow_Button6_Click")
+                handler = [] { seen = platform::currentEventSource(); };
+    });
+    platform::resetRuntimeForTesting();
+    platform::InitializeRuntime(recording);
+    platform::LoadStartWindow(kStart);
+    start = window(kStart);
+    ASSERT_TRUE(start);
     click(start, "按钮6");
     EXPECT_EQ(seen.window, kStart);
-    EXPECT_EQ(seen.unit, 0x16010036u);
+    EXPECT_EQ(seen.unit, ids::kStartButton6);
     EXPECT_EQ(platform::currentEventSource().window, 0u); // cleared once the handler returned
 }
 
@@ -86,24 +108,24 @@ TEST_F(ProgramTest, DispatchFromAnInvalidSourceIsFatal)
         const char* reason;
     } cases[] = {
         {0x52010002, 0x16010067, "未找到引发事件的窗口"},
-        {kStart, 0x1601007a, "未找到引发事件的窗口组件"}, // a control of another window
+        {kStart, ids::kNoticeButton1, "未找到引发事件的窗口组件"}, // a control of another window
         {kStart, 0x16010099, "引发事件的窗口组件无效"},
     };
-    // A unit of a kind that raises no events.
+    // The program's set with a unit of a kind that raises no events.
+    DefinitionSet set = *platform::runtime().definitions;
     UnitRecord odd;
     odd.TypeId = static_cast<UnitTypeId>(0x00010099);
     odd.UnitId = 0x16010099;
-    platform::runtime().definitions.Windows[0].Units.push_back(odd);
+    set.Windows[0].Units.push_back(odd);
     for (const Case& c : cases) {
         FatalCapture fatal;
         const int lock = platform::runtime().eventLock;
-        EXPECT_THROW(platform::dispatchEvent(c.window, c.unit, 0), platform::FatalExit);
+        EXPECT_THROW(platform::dispatchEvent(set, c.window, c.unit, 0), platform::FatalExit);
         EXPECT_EQ(fatal.text, platform::fatalErrorText(QString::fromUtf8(c.reason)));
         EXPECT_EQ(fatal.code, -1);
         EXPECT_GT(platform::runtime().eventLock, lock) << "the lock stays raised";
         platform::resetRuntimeForTesting();
         platform::InitializeRuntime(app::programDescription());
-        platform::runtime().definitions.Windows[0].Units.push_back(odd);
     }
 }
 

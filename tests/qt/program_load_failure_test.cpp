@@ -78,7 +78,7 @@ TEST(LoadFailure, ASecondaryWindowThatCannotBeCreatedIsNotLoaded)
 
     EXPECT_FALSE(platform::loadWindow(kService, nullptr, true));
     // Through the button: its handler's load fails and returns at once.
-    QWidget* opener = start->control(start->definition().indexOfUnit(0x16010032)); // 按钮2
+    QWidget* opener = start->control(start->definition().indexOfUnit(ids::kStartButton2));
     ASSERT_TRUE(opener);
     QTest::mouseClick(opener, Qt::LeftButton);
     EXPECT_FALSE(platform::runtime().loadedWindow(kService));

@@ -85,7 +85,7 @@ TEST_F(ProgramTest, SecondaryWindowsAreOwnedCentredAndSized)
 
 TEST_F(ProgramTest, LoadingALoadedWindowActivatesItAndReturnsAtOnce)
 {
-    const platform::TypedArgument args[] = {platform::windowArgument(kStart, 0x06010000), platform::omittedArgument(),
+    const platform::TypedArgument args[] = {platform::windowArgument(kStart, ids::kStartWindowRecord), platform::omittedArgument(),
                                             platform::booleanArgument(true)};
     const platform::CommandResult r = platform::CallCoreCommand(platform::CoreCommand::LoadWindow, 3, args);
     EXPECT_EQ(r, (platform::CommandResult{1, 0, 0}));
@@ -96,8 +96,8 @@ TEST_F(ProgramTest, LoadWindowRefusesUnknownWindowsAndUnloadedParents)
 {
     const platform::TypedArgument unknown[] = {platform::windowArgument(0x52010002, 0x06010001)};
     EXPECT_EQ(platform::CallCoreCommand(platform::CoreCommand::LoadWindow, 1, unknown)[0], 0u);
-    const platform::TypedArgument badParent[] = {platform::windowArgument(kNotice, 0x06010037),
-                                                 platform::windowArgument(kService, 0x06010056),
+    const platform::TypedArgument badParent[] = {platform::windowArgument(kNotice, ids::kNoticeWindowRecord),
+                                                 platform::windowArgument(kService, ids::kServiceWindowRecord),
                                                  platform::booleanArgument(true)};
     EXPECT_EQ(platform::CallCoreCommand(platform::CoreCommand::LoadWindow, 3, badParent)[0], 0u);
     EXPECT_FALSE(window(kNotice));

@@ -103,14 +103,15 @@ TEST_F(ProgramTest, TruncatedPicturesPaintTheBackColour)
         return std::make_shared<const std::vector<std::uint8_t>>(p->begin(), p->begin() + static_cast<long>(keep));
     };
     for (std::size_t keep : {std::size_t{0}, std::size_t{5}, std::size_t{600}, std::size_t{20000}}) {
-        WindowDefinition def = start->definition();
+        DefinitionSet set;
+        WindowDefinition& def = set.Windows.emplace_back(start->definition());
         def.WindowId = 0x52010099; // a second window from the same definition
         auto& window = std::get<WindowProperties>(def.Units[0].Props);
         window.Picture = cut(window.Picture, std::min(keep, window.Picture->size()));
         auto& box = std::get<PicBoxProperties>(def.Units[1].Props);
         box.Picture = cut(box.Picture, std::min(keep, box.Picture->size()));
-        platform::runtime().definitions.Windows.push_back(def); // its events must find their window
-        platform::LiveWindow* w = platform::LiveWindow::create(def, nullptr, nullptr);
+        platform::LiveWindow* w = platform::LiveWindow::create(
+            std::make_shared<const DefinitionSet>(std::move(set)), 0x52010099, nullptr, nullptr);
         ASSERT_TRUE(w);
         w->showAndActivate();
         const QImage img = w->grab().toImage();
@@ -119,7 +120,6 @@ TEST_F(ProgramTest, TruncatedPicturesPaintTheBackColour)
             ASSERT_EQ(at(img, poster.x + poster.width / 2, y), kPurple) << "keep " << keep << " y " << y;
         EXPECT_EQ(at(img, 60, 56), kPurple) << "the picture box shows its back colour";
         delete w;
-        platform::runtime().definitions.Windows.pop_back();
     }
 }
 

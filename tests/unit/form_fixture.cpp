@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include "windows/ids.h"
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -40,6 +42,6 @@ PictureResolver programPictures()
     };
 }
 
-ReadLimits programLimits() { return {0x010084}; }
+ReadLimits programLimits() { return {idSerial(ids::kLastId)}; }
 
 } // namespace lansun::test

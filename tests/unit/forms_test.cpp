@@ -3,6 +3,7 @@
 
 #include "platform/gbk.h"
 #include "platform/tab_order.h"
+#include "windows/ids.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,9 @@ TEST(Forms, ThreeWindowsInOrderWithTheirSizes)
         std::size_t units;
         int width, height;
         Colour back;
-    } expect[] = {{0x52010001, 0x06010000, 21, 451, 349, 0x800080},
-                  {0x52010038, 0x06010037, 5, 310, 180, 0x0000ff},
-                  {0x52010057, 0x06010056, 5, 247, 134, 0x80e000}};
+    } expect[] = {{ids::kStartWindow, ids::kStartWindowRecord, 21, 451, 349, 0x800080},
+                  {ids::kNoticeWindow, ids::kNoticeWindowRecord, 5, 310, 180, 0x0000ff},
+                  {ids::kServiceWindow, ids::kServiceWindowRecord, 5, 247, 134, 0x80e000}};
     for (std::size_t i = 0; i < 3; ++i) {
         const WindowDefinition& w = set.Windows[i];
         EXPECT_EQ(w.WindowId, expect[i].id);
@@ -117,7 +118,7 @@ TEST(Forms, TextLengthsInGbk)
         ASSERT_NE(it, w.Units.end()) << key.second;
         EXPECT_EQ(gbkByteLength(caption(*it)), bytes) << key.first << " " << key.second;
     }
-    const auto& edit = set.Windows[2].unitById(0x16010059)->props<EditBoxProperties>();
+    const auto& edit = set.Windows[2].unitById(ids::kServiceEditBox1)->props<EditBoxProperties>();
     EXPECT_EQ(gbkByteLength(edit.Content), 32u);
 }
 
@@ -125,8 +126,8 @@ TEST(Forms, ServiceAccountStandsInBothTexts)
 {
     const DefinitionSet& set = program();
     const std::string account = LANSUN_SERVICE_ACCOUNT;
-    EXPECT_EQ(caption(*set.Windows[1].unitById(0x1601007d)), "岚隼客服QQ " + account + "  认准专业辅助，你值得拥有");
-    EXPECT_EQ(caption(*set.Windows[2].unitById(0x1601005b)), "客服QQ：" + account);
+    EXPECT_EQ(caption(*set.Windows[1].unitById(ids::kNoticeLabel3)), "岚隼客服QQ " + account + "  认准专业辅助，你值得拥有");
+    EXPECT_EQ(caption(*set.Windows[2].unitById(ids::kServiceButton3)), "客服QQ：" + account);
 }
 
 TEST(Forms, ControlsFitTheirClientAreas)

@@ -2,9 +2,10 @@
 #include "form_fixture.h"
 #include "small_form.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/creatable.h"
+#include "windows/ids.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -147,17 +148,17 @@ TEST(Reader, UnitsThatCannotBeCreatedAreReadAndMarked)
         UnitId unit; // 0: the window's own record
     } cases[] = {
         // Its property set, of the picture box, is not looked at.
-        {"unknown kind", 0, "TypeId = 0x00010006", "TypeId = 0x00010099", 0x1601007f},
-        {"newer layout", 0, "DisplayMode = 1", "DisplayMode = 1\nZoom = 2", 0x1601007f},
-        {"property of another kind", 0, "DisplayMode = 1", "DisplayMode = 1\nCaption = \"x\"", 0x1601007f},
+        {"unknown kind", 0, "TypeId = 0x00010006", "TypeId = 0x00010099", ids::kStartPicBox1},
+        {"newer layout", 0, "DisplayMode = 1", "DisplayMode = 1\nZoom = 2", ids::kStartPicBox1},
+        {"property of another kind", 0, "DisplayMode = 1", "DisplayMode = 1\nCaption = \"x\"", ids::kStartPicBox1},
         {"newer layout of a window", 1, "Position = 1", "Position = 1\nOpacity = 50", 0},
-        {"vertical bar", 0, barEnd, "TabOrder = 0\n\n[Units.Properties]\nVertical = true\n\n# Marks the end", 0x16010006},
+        {"vertical bar", 0, barEnd, "TabOrder = 0\n\n[Units.Properties]\nVertical = true\n\n# Marks the end", ids::kStartSuperBar1},
         {"transparent entry", 0, pickerRecord, pickerRecord + "\n[Units.Properties]\nAllowTransparent = true\n",
-         0x16010026},
-        {"push-like check box", 0, "PushLike = false", "PushLike = true", 0x1601007e},
-        {"flat check box", 0, "Flat = false", "Flat = true", 0x1601007e},
-        {"multi-line edit box", 2, "MultiLine = false", "MultiLine = true", 0x16010059},
-        {"label border", 1, "Border = 0", "Border = 1", 0x1601007d},
+         ids::kStartColorPicker1},
+        {"push-like check box", 0, "PushLike = false", "PushLike = true", ids::kStartCheckBox8},
+        {"flat check box", 0, "Flat = false", "Flat = true", ids::kStartCheckBox8},
+        {"multi-line edit box", 2, "MultiLine = false", "MultiLine = true", ids::kServiceEditBox1},
+        {"label border", 1, "Border = 0", "Border = 1", ids::kNoticeLabel3},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -204,12 +205,12 @@ TEST(Reader, BindingHandlersByName)
         table.emplace_back(name, [] { ++calls; });
     std::string error;
     ASSERT_TRUE(bindHandlers(*set, table, &error)) << error;
-    Handler h = set->findHandler(0x52010001, 0x16010067, 0); // 按钮7
+    Handler h = set->findHandler(ids::kStartWindow, ids::kStartButton7, 0); // 按钮7
     ASSERT_NE(h, nullptr);
     h();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(set->findHandler(0x52010057, 0x1601005b, 0), nullptr); // 按钮3 has no binding
-    EXPECT_EQ(set->findHandler(0x52010001, 0x16010067, 1), nullptr);  // another event
+    EXPECT_EQ(set->findHandler(ids::kServiceWindow, ids::kServiceButton3, 0), nullptr); // 按钮3 has no binding
+    EXPECT_EQ(set->findHandler(ids::kStartWindow, ids::kStartButton7, 1), nullptr);  // another event
 
     table.pop_back(); // ServiceWindow_Button2_Click no longer has a routine
     EXPECT_FALSE(bindHandlers(*set, table, &error));
@@ -220,16 +221,16 @@ TEST(Reader, EmptyPropertySetsTakeTheKindsDefaults)
 {
     std::optional<DefinitionSet> set = read(programForms());
     ASSERT_TRUE(set);
-    const WindowDefinition* start = set->findWindow(0x52010001);
+    const WindowDefinition* start = set->findWindow(ids::kStartWindow);
     ASSERT_TRUE(start);
-    const auto& bar = start->unitById(0x16010006)->props<SuperBarProperties>();
+    const auto& bar = start->unitById(ids::kStartSuperBar1)->props<SuperBarProperties>();
     EXPECT_EQ(bar.Minimum, 0);
     EXPECT_EQ(bar.Maximum, 100);
     EXPECT_EQ(bar.Position, 30);
     EXPECT_EQ(bar.SmallStep, 1);
     EXPECT_EQ(bar.LargeStep, 10);
     EXPECT_FALSE(bar.Vertical);
-    EXPECT_EQ(start->unitById(0x16010026)->props<ColorPickerProperties>().Color, 0x000000u);
+    EXPECT_EQ(start->unitById(ids::kStartColorPicker1)->props<ColorPickerProperties>().Color, 0x000000u);
 }
 
 TEST(Lookups, InvalidIdsFindNothing)
@@ -239,10 +240,10 @@ TEST(Lookups, InvalidIdsFindNothing)
     EXPECT_EQ(set->findWindow(0x52000000), nullptr); // serial 0
     EXPECT_EQ(set->findWindow(0x50010001), nullptr); // sub-kind 0
     EXPECT_EQ(set->findWindow(0x52010002), nullptr); // names no window
-    const WindowDefinition* notice = set->findWindow(0x52010038);
+    const WindowDefinition* notice = set->findWindow(ids::kNoticeWindow);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->indexOfUnit(0), 0);          // the window itself
-    EXPECT_EQ(notice->indexOfUnit(0x1601007a), 4); // 按钮1
-    EXPECT_EQ(notice->indexOfUnit(0x1601007f), -1); // a control of another window
+    EXPECT_EQ(notice->indexOfUnit(ids::kNoticeButton1), 4); // 按钮1
+    EXPECT_EQ(notice->indexOfUnit(ids::kStartPicBox1), -1); // a control of another window
     EXPECT_EQ(notice->unitAt(5), nullptr);
 }
