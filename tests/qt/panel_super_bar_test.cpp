@@ -311,7 +311,7 @@ TEST_F(SuperBarTest, RealTimerRepeatsWhileHeld)
     real.show();
     test::pressAt(&real, kRightArrow);
     // A stalled run may step more than once before the check: at least one repeat.
-    QTRY_VERIFY_WITH_TIMEOUT(real.position() >= 40, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return real.position() >= 40; }));
     test::releaseAt(&real, kRightArrow);
     const int released = real.position();
     ASSERT_LT(released, 100) << "the repetition ran to the end before the release";
@@ -321,7 +321,7 @@ TEST_F(SuperBarTest, RealTimerRepeatsWhileHeld)
     QTimer reference;
     QObject::connect(&reference, &QTimer::timeout, [&] { ++ticks; });
     reference.start(bar::kRepeatIntervalMs);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
     EXPECT_EQ(real.position(), released); // the release stopped the repetition
 }
 

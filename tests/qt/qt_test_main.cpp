@@ -4,14 +4,34 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A failed QVERIFY, QCOMPARE or QTRY_ check only returns from the function it
+// is in and sets Qt Test's failure flag, which GoogleTest does not see: turn
+// it into a failure of the test. The flag is never cleared again, so only
+// the first test it fails in is named.
+class QtTestChecks : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { failedBefore_ = QTest::currentTestFailed(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (!failedBefore_ && QTest::currentTestFailed())
+            ADD_FAILURE() << "a Qt Test check (QVERIFY, QCOMPARE or a QTRY_ wait) failed and ended the test early";
+    }
+    bool failedBefore_ = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QtTestChecks);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
