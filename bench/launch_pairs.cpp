@@ -31,6 +31,7 @@ namespace {
 struct Run {
     double firstPaintMs = -1;
     double wallMs = -1;
+    double cpuMs = -1; // user and system time of the whole run: less hit by a busy machine
     long maxRssKb = -1;   // from the kernel, for the whole run
     long paintHwmKb = -1; // VmHWM when the first paint was done
     std::vector<std::pair<std::string, double>> phasesMs; // in the order printed
@@ -97,6 +98,8 @@ Run runOnce(const char* program)
     Run r;
     r.wallMs = static_cast<double>(t1 - t0) / 1e6;
     r.maxRssKb = usage.ru_maxrss;
+    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     r.firstPaintMs = static_cast<double>(field(text, "first_paint_ns=")) / 1e6;
     r.paintHwmKb = field(text, "paint_hwm_kb=");
     r.phasesMs = phases(text, r.firstPaintMs);
@@ -131,11 +134,12 @@ void describe(const char* label, const std::vector<Run>& runs)
 {
     const auto paint = column(runs, [](const Run& r) { return r.firstPaintMs; });
     const auto wall = column(runs, [](const Run& r) { return r.wallMs; });
+    const auto cpu = column(runs, [](const Run& r) { return r.cpuMs; });
     const auto rss = column(runs, [](const Run& r) { return r.maxRssKb / 1024.0; });
-    std::printf("  %-8s first paint median %7.2f ms (min %7.2f, max %7.2f)   whole run median %7.2f ms   "
+    std::printf("  %-8s first paint median %7.2f ms (min %7.2f, max %7.2f)   whole run median %7.2f ms, CPU %7.2f ms   "
                 "peak RSS median %6.2f MiB\n",
                 label, median(paint), *std::min_element(paint.begin(), paint.end()),
-                *std::max_element(paint.begin(), paint.end()), median(wall), median(rss));
+                *std::max_element(paint.begin(), paint.end()), median(wall), median(cpu), median(rss));
     std::printf("  %-8s phases (medians):", label);
     for (std::size_t i = 0; i < runs.front().phasesMs.size(); ++i) {
         std::vector<double> v;
@@ -205,23 +209,25 @@ int main(int argc, char** argv)
     for (std::size_t k = 1; k < programs.size(); ++k) {
         const Program& b = programs[k];
         // Runs of one round are neighbours in time: compare them pair by pair.
-        std::vector<double> paintRatio, wallRatio, rssRatio, rssDiffMiB;
+        std::vector<double> paintRatio, wallRatio, cpuRatio, rssRatio, rssDiffMiB;
         for (std::size_t i = 0; i < a.runs.size(); ++i) {
             const Run& ra = a.runs[i];
             const Run& rb = b.runs[i];
             paintRatio.push_back(ra.firstPaintMs / rb.firstPaintMs);
             wallRatio.push_back(ra.wallMs / rb.wallMs);
+            cpuRatio.push_back(ra.cpuMs / rb.cpuMs);
             rssRatio.push_back(static_cast<double>(ra.maxRssKb) / static_cast<double>(rb.maxRssKb));
             rssDiffMiB.push_back((ra.maxRssKb - rb.maxRssKb) / 1024.0);
         }
         const double hwmDiff = medianOf(a.runs, hwmMiB) - medianOf(b.runs, hwmMiB);
-        std::printf("  median of round ratios %s/%s: first paint %.3f, whole run %.3f, peak RSS %.3f\n", a.label,
-                    b.label, median(paintRatio), median(wallRatio), median(rssRatio));
+        std::printf("  median of round ratios %s/%s: first paint %.3f, whole run %.3f, its CPU time %.3f, peak RSS %.3f\n",
+                    a.label, b.label, median(paintRatio), median(wallRatio), median(cpuRatio), median(rssRatio));
         std::printf("  peak RSS %s - %s: median of round differences %+.2f MiB (VmHWM at first paint: %+.2f MiB)\n",
                     a.label, b.label, median(rssDiffMiB), hwmDiff);
         // Machine-readable lines for run.sh, keyed by the other program's label.
         std::printf("RESULT start_ratio_%s %.3f\n", b.label, median(paintRatio));
         std::printf("RESULT wall_ratio_%s %.3f\n", b.label, median(wallRatio));
+        std::printf("RESULT cpu_ratio_%s %.3f\n", b.label, median(cpuRatio));
         std::printf("RESULT rss_ratio_%s %.3f\n", b.label, median(rssRatio));
         std::printf("RESULT rss_diff_mib_%s %.2f\n", b.label, median(rssDiffMiB));
         std::printf("RESULT paint_ms_%s %.2f\n", b.label, medianOf(b.runs, paintMs));

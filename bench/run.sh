@@ -119,6 +119,7 @@ reference() { # label measured
 start_rows() { # log file, where
   row "start to first paint / hand-written, $2" "$(result "$1" start_ratio_hand)" "<= 1.00" le 1.00
   row "peak RSS / hand-written, $2" "$(result "$1" rss_ratio_hand)" "<= 1.00" le 1.00
+  reference "CPU time of the whole run / hand-written, $2" "$(result "$1" cpu_ratio_hand)"
   reference "start to first paint / bare window, $2" "$(result "$1" start_ratio_bare)"
   reference "peak RSS / bare window, $2" "$(result "$1" rss_ratio_bare)"
 }
