@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +31,17 @@ void copyFile(const char* from, const char* to)
         std::fclose(in);
 }
 
+// LANSUN_BENCH_PAINT_SIZE=WxH counts only a paint at that client size: the
+// first paint at the final size, where a window is resized once mapped.
+bool paintCounts(const QSize& size)
+{
+    static const QSize wanted = [] {
+        const QStringList parts = QString::fromLocal8Bit(qgetenv("LANSUN_BENCH_PAINT_SIZE")).split(QLatin1Char('x'));
+        return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+    }();
+    return !wanted.isValid() || size == wanted;
+}
+
 } // namespace
 
 FirstPaintExit::FirstPaintExit(QWidget* window, std::int64_t mainStartNs) : QObject(window), mainStartNs_(mainStartNs)
@@ -41,9 +54,9 @@ FirstPaintExit::FirstPaintExit(QWidget* window, std::int64_t mainStartNs) : QObj
     });
 }
 
-bool FirstPaintExit::eventFilter(QObject*, QEvent* event)
+bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !seen_) {
+    if (event->type() == QEvent::Paint && !seen_ && paintCounts(static_cast<QWidget*>(watched)->size())) {
         seen_ = true;
         markPhase("until_paint");
         // Queued: runs once the whole window, children included, has been
