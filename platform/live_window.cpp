@@ -260,10 +260,8 @@ void LiveWindow::showAndActivate()
     frameAnnounced_ = frame.has_value();
     if (frame) {
         applyOuterSize(*frame);
-        // Until the manager has framed it, the toolkit places the client
-        // itself, and the manager keeps it there (static gravity).
         winId();
-        move(framePosition_ + QPoint(frame->left(), frame->top()));
+        placeClient(*frame);
     }
     show();
     raise();
@@ -291,7 +289,18 @@ void LiveWindow::settleFrame(int attempt)
     if (!m.isNull())
         desktop::rememberFrame(this, m);
     applyOuterSize(m);
-    move(framePosition_);
+    placeClient(m);
+}
+
+void LiveWindow::placeClient(const QMargins& m)
+{
+    // The client's own rectangle, worked out from the outer one: the
+    // toolkit's idea of the frame, which a move by the outer corner goes by,
+    // may still lag behind the window manager's. The manager keeps the client
+    // where it is asked to be (static gravity) and frames it around that.
+    const QRect client(framePosition_ + QPoint(m.left(), m.top()), size());
+    if (geometry() != client)
+        setGeometry(client);
 }
 
 void LiveWindow::applyOuterSize(const QMargins& m)

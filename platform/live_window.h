@@ -78,6 +78,7 @@ private:
     void restoreRemembered();
     void unload();
     void applyOuterSize(const QMargins& frame);
+    void placeClient(const QMargins& frame);
     void settleFrame(int attempt);
 
     // Held, not copied: the runtime releases its hold at a fatal end while the
