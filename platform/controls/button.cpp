@@ -96,7 +96,7 @@ private:
 
 QWidget* createButton(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
-    const auto* props = unit.propsIf<ButtonProperties>();
+    const auto* props = propsOfKind<ButtonProperties>(unit, UnitTypeId::Button);
     if (props == nullptr)
         return nullptr;
     auto* button = new CaptionButton(*props, isDefaultPushButton(unit), parent);

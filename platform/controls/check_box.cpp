@@ -24,7 +24,6 @@ public:
           placement_{props.HAlign, props.VAlign, true}
     {
         setFocusPolicy(Qt::ClickFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
         if (props.LeftText)
             setLayoutDirection(Qt::RightToLeft); // the square on the right
         setChecked(props.Checked);
@@ -92,7 +91,7 @@ private:
 
 QWidget* createCheckBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
-    const auto* props = unit.propsIf<CheckBoxProperties>();
+    const auto* props = propsOfKind<CheckBoxProperties>(unit, UnitTypeId::CheckBox);
     if (props == nullptr)
         return nullptr;
     auto* box = new CaptionCheckBox(*props, parent);

@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/controls/logical_pixels.h"
+#include "platform/controls/unit_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +45,7 @@ void drawInvertingFocusRect(QPainter& p, const QRect& r)
 ColorPicker::ColorPicker(const ColorPickerProperties& props, QWidget* parent, EventSink sink, ColourDialog dialog)
     : QWidget(parent), colour_(props.Color), sink_(std::move(sink)), dialog_(std::move(dialog))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 ColorPicker::~ColorPicker()
@@ -153,14 +154,11 @@ void ColorPicker::paletteFinished(ColorPalettePopup::Outcome outcome, Colour col
 
 QWidget* createColorPicker(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
-    const ColorPickerProperties* stored = unit.propsIf<ColorPickerProperties>();
-    auto* picker = new ColorPicker(stored ? *stored : ColorPickerProperties{}, parent, std::move(sink));
-    picker->setObjectName(QString::fromStdString(unit.Name));
-    picker->hide();
-    picker->setGeometry(unit.Left, unit.Top, unit.Width, unit.Height);
-    picker->setEnabled(!unit.disabled());
-    if (!unit.tabStop())
-        picker->setFocusPolicy(Qt::ClickFocus);
+    const auto* props = propsOfKind<ColorPickerProperties>(unit, UnitTypeId::ColorPicker);
+    if (props == nullptr)
+        return nullptr;
+    auto* picker = new ColorPicker(*props, parent, std::move(sink));
+    placeUnit(*picker, unit);
     return picker;
 }
 

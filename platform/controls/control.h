@@ -18,6 +18,7 @@ using EventSink = std::function<bool(std::int32_t eventNumber)>;
 
 // Builds the live control for a record, hidden, as a child of parent, at the
 // record's rectangle. Returns nullptr for a unit that cannot be created.
+// A kind's own creator returns nullptr for a record of another kind.
 QWidget* createControl(const UnitRecord& unit, QWidget* parent, EventSink sink);
 
 // One creator per kind, each in its own file.

@@ -171,7 +171,7 @@ private:
 
 QWidget* createEditBox(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
-    const auto* props = unit.propsIf<EditBoxProperties>();
+    const auto* props = propsOfKind<EditBoxProperties>(unit, UnitTypeId::EditBox);
     if (props == nullptr)
         return nullptr;
     auto* edit = new TextEditBox(*props, parent);

@@ -23,7 +23,6 @@ public:
           placement_{props.HAlign, props.WordWrap ? VAlign::Top : props.VAlign, props.WordWrap}
     {
         setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -49,7 +48,7 @@ private:
 
 QWidget* createLabel(const UnitRecord& unit, QWidget* parent, EventSink)
 {
-    const auto* props = unit.propsIf<LabelProperties>();
+    const auto* props = propsOfKind<LabelProperties>(unit, UnitTypeId::Label);
     if (props == nullptr)
         return nullptr;
     auto* label = new CaptionLabel(*props, parent);

@@ -27,7 +27,6 @@ public:
           sunken_(props.Border == Border::Sunken)
     {
         setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -92,7 +91,7 @@ private:
 
 QWidget* createPicBox(const UnitRecord& unit, QWidget* parent, EventSink)
 {
-    const auto* props = unit.propsIf<PicBoxProperties>();
+    const auto* props = propsOfKind<PicBoxProperties>(unit, UnitTypeId::PicBox);
     if (props == nullptr)
         return nullptr;
     auto* box = new PictureBox(*props, parent);

@@ -1,6 +1,7 @@
 #include "platform/controls/super_bar.h"
 
 #include "platform/controls/super_bar_skin.h"
+#include "platform/controls/unit_widget.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -160,15 +161,11 @@ void SuperBar::resizeEvent(QResizeEvent* event)
 
 QWidget* createSuperBar(const UnitRecord& unit, QWidget* parent, EventSink sink)
 {
-    const SuperBarProperties* stored = unit.propsIf<SuperBarProperties>();
-    const SuperBarProperties props = stored ? *stored : SuperBarProperties{};
-    auto* bar = new SuperBar(props, QSize(unit.Width, unit.Height), parent, std::move(sink));
-    bar->setObjectName(QString::fromStdString(unit.Name));
-    bar->hide();
-    bar->move(unit.Left, unit.Top);
-    bar->setEnabled(!unit.disabled());
-    if (!unit.tabStop())
-        bar->setFocusPolicy(Qt::NoFocus);
+    const auto* props = propsOfKind<SuperBarProperties>(unit, UnitTypeId::SuperBar);
+    if (props == nullptr)
+        return nullptr;
+    auto* bar = new SuperBar(*props, QSize(unit.Width, unit.Height), parent, std::move(sink));
+    placeUnit(*bar, unit);
     return bar;
 }
 

@@ -1,4 +1,4 @@
-// What every control of this group does with its record's common fields.
+// What every control kind does with its record's common fields.
 #pragma once
 
 #include "platform/controls/control.h"
@@ -9,12 +9,24 @@
 
 namespace lansun::platform {
 
-// Outer rectangle, hidden until the window shows it, disabled by the flag.
+// The record's property set when the record is of that kind; null for any
+// other record, of which a creator makes nothing.
+template <class P> const P* propsOfKind(const UnitRecord& unit, UnitTypeId kind)
+{
+    return unit.TypeId == kind ? unit.propsIf<P>() : nullptr;
+}
+
+// Named after the unit, at its outer rectangle, hidden until the window shows
+// it, disabled by the flag.
 inline void placeUnit(QWidget& widget, const UnitRecord& unit)
 {
+    widget.setObjectName(QString::fromStdString(unit.Name));
     widget.setGeometry(unit.Left, unit.Top, unit.Width, unit.Height);
     widget.setEnabled(!unit.disabled());
     widget.hide();
+    // Every kind but the bar covers its whole rectangle, so the window never
+    // paints under it; the bar lets the window's background show through.
+    widget.setAttribute(Qt::WA_OpaquePaintEvent, unit.TypeId != UnitTypeId::SuperBar);
 }
 
 // Event 0 on every click by the user; `clicked` comes after a check box's

@@ -1,6 +1,7 @@
-// What every kind of this group promises the live window: made hidden in its
-// parent at the record's rectangle, disabled by the flag, the right focus
-// policy, and nothing for a record whose properties are of another kind.
+// What every control kind promises the live window: made hidden in its parent
+// at the record's rectangle, named after the unit, disabled by the flag, the
+// same focus policy for the kinds that take the focus alike, opaque unless it
+// lets the window show through, and nothing for a record of another kind.
 #include "controls_support.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,15 @@ std::vector<KindCase> kindCases()
     check.Caption = "飞天盾地";
     EditBoxProperties edit;
     edit.Content = "在线客服离线中，请加其他客服咨询";
+    // The bar alone is not focused by a click; the window hands it the focus.
     return {
         {"Button", UnitTypeId::Button, platform::createButton, button, Qt::ClickFocus},
         {"Label", UnitTypeId::Label, platform::createLabel, label, Qt::NoFocus},
         {"CheckBox", UnitTypeId::CheckBox, platform::createCheckBox, check, Qt::ClickFocus},
         {"PicBox", UnitTypeId::PicBox, platform::createPicBox, PicBoxProperties{}, Qt::NoFocus},
         {"EditBox", UnitTypeId::EditBox, platform::createEditBox, edit, Qt::ClickFocus},
+        {"ColorPicker", UnitTypeId::ColorPicker, platform::createColorPicker, ColorPickerProperties{}, Qt::ClickFocus},
+        {"SuperBar", UnitTypeId::SuperBar, platform::createSuperBar, SuperBarProperties{}, Qt::TabFocus},
     };
 }
 
@@ -45,6 +49,7 @@ TEST(ControlContract, EachKindIsCreatedHiddenAtItsRectangle)
             Host host;
             UnitRecord unit;
             unit.TypeId = c.kind;
+            unit.Name = "控件1";
             unit.Left = 128;
             unit.Top = 280;
             unit.Width = 184;
@@ -58,7 +63,9 @@ TEST(ControlContract, EachKindIsCreatedHiddenAtItsRectangle)
             EXPECT_EQ(w->geometry(), QRect(128, 280, 184, 40));
             EXPECT_TRUE(w->isHidden()); // the window shows it, not the creator
             EXPECT_EQ(w->isEnabled(), (flags & FlagDisabled) == 0);
+            EXPECT_EQ(w->objectName(), QStringLiteral("控件1"));
             EXPECT_EQ(w->focusPolicy(), c.focus);
+            EXPECT_EQ(w->testAttribute(Qt::WA_OpaquePaintEvent), c.kind != UnitTypeId::SuperBar);
         }
     }
 }
@@ -66,13 +73,19 @@ TEST(ControlContract, EachKindIsCreatedHiddenAtItsRectangle)
 TEST(ControlContract, RecordOfAnotherKindMakesNothing)
 {
     Host host;
-    for (const KindCase& c : kindCases()) {
+    const std::vector<KindCase> cases = kindCases();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const KindCase& c = cases[i];
+        const KindCase& other = cases[(i + 1) % cases.size()];
         SCOPED_TRACE(c.name);
         UnitRecord unit;
-        unit.TypeId = c.kind;
         unit.Width = 10;
         unit.Height = 10;
-        unit.Props = SuperBarProperties{};
+        unit.TypeId = c.kind; // its own kind with another kind's properties
+        unit.Props = other.props;
+        EXPECT_EQ(c.create(unit, host.widget(), {}), nullptr);
+        unit.TypeId = other.kind; // another kind with properties of its own
+        unit.Props = c.props;
         EXPECT_EQ(c.create(unit, host.widget(), {}), nullptr);
     }
 }

@@ -574,26 +574,16 @@ TEST_F(ToolkitDialogTest, EscapeInTheDialogCancels)
     EXPECT_TRUE(events.empty());
 }
 
-TEST(ColorPickerCreate, FromItsRecord)
+TEST(ColorPickerCreate, AnEmptyPropertySetIsBlack)
 {
     test::PurpleHost host;
     UnitRecord unit;
     unit.TypeId = UnitTypeId::ColorPicker;
     unit.UnitId = ids::kStartColorPicker1;
-    unit.Name = "颜色选择器1";
-    unit.Left = 336;
-    unit.Top = 64;
     unit.Width = 80;
     unit.Height = 24;
-    unit.Flags = FlagVisible | FlagTabStop;
     unit.Props = ColorPickerProperties{};
     QWidget* w = createColorPicker(unit, &host, {});
-    ASSERT_NE(w, nullptr);
-    host.showAndWait();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->geometry(), QRect(336, 64, 80, 24));
-    EXPECT_EQ(w->objectName(), QString::fromUtf8("颜色选择器1"));
-    EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus);
     auto* picker = qobject_cast<ColorPicker*>(w);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->colour(), 0x000000u);

@@ -325,36 +325,18 @@ TEST_F(SuperBarTest, RealTimerRepeatsWhileHeld)
     EXPECT_EQ(real.position(), released); // the release stopped the repetition
 }
 
-TEST(SuperBarCreate, FromItsRecord)
+TEST(SuperBarCreate, AnEmptyPropertySetStartsAtThirty)
 {
     test::PurpleHost host;
     UnitRecord unit;
     unit.TypeId = UnitTypeId::SuperBar;
     unit.UnitId = ids::kStartSuperBar1;
-    unit.Name = "多功能条1";
-    unit.Left = 336;
-    unit.Top = 24;
     unit.Width = 80;
     unit.Height = 24;
-    unit.Flags = FlagVisible | FlagTabStop;
     unit.Props = SuperBarProperties{};
-    QWidget* w = createSuperBar(unit, &host, {});
-    ASSERT_NE(w, nullptr);
-    host.showAndWait();
-    EXPECT_FALSE(w->isVisible()); // created hidden
-    EXPECT_EQ(w->geometry(), QRect(336, 24, 80, 24));
-    EXPECT_EQ(w->objectName(), QString::fromUtf8("多功能条1"));
-    EXPECT_EQ(w->focusPolicy(), Qt::TabFocus);
-    auto* bar = qobject_cast<SuperBar*>(w);
+    auto* bar = qobject_cast<SuperBar*>(createSuperBar(unit, &host, {}));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->position(), 30);
-
-    unit.Props = LabelProperties{}; // no stored set of its own: the defaults
-    unit.Flags = FlagVisible;
-    auto* plain = qobject_cast<SuperBar*>(createSuperBar(unit, &host, {}));
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->position(), 30);
-    EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
 }
 
 } // namespace
