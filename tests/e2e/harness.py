@@ -294,7 +294,7 @@ class Session:
         return int(m.group(0), 16) if m else None
 
     def wait_settled(self, win, timeout=5):
-        """Waits until the frame of `win` keeps the same place and size for a moment."""
+        """Waits until the frame of `win` has kept the same place and size for QUIET."""
         last = [None, time.monotonic()]
 
         def steady():
@@ -302,7 +302,7 @@ class Session:
             if now != last[0]:
                 last[0], last[1] = now, time.monotonic()
                 return False
-            return time.monotonic() - last[1] > 0.15
+            return time.monotonic() - last[1] > QUIET
         self.wait_for(steady, timeout, f"window {win:#x} kept moving")
 
     # ---- properties ----------------------------------------------------

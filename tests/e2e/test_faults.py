@@ -44,7 +44,7 @@ class CloseRequestWhileDisabled(unittest.TestCase):
                 # Still disabled: a click on 按钮4 opens nothing.
                 s.click_at(*button_point(s, start, "按钮4"))
                 self.assertTrue(s.no_new_link(0), f"the disabled StartWindow took a click: {s.links()}")
-                s.wait_active(win, steady=0.3)
+                s.wait_active(win, steady=QUIET)
                 s.key("Escape")
                 s.wait_gone(title)
                 s.click_at(*button_point(s, start, "按钮4"))
@@ -149,7 +149,7 @@ class RandomSession(unittest.TestCase):
         return open_now[0] if open_now else None
 
     def close_secondary(self, s, win, way):
-        s.wait_active(win, steady=0.3)
+        s.wait_active(win, steady=QUIET)
         if way == "close box":
             s.click_at(*s.close_box(win))
         else:
@@ -159,7 +159,7 @@ class RandomSession(unittest.TestCase):
     def quiet_links(self, s):
         """The number of browser calls once no more are on their way."""
         last, since = len(s.links()), time.monotonic()
-        while time.monotonic() - since < 0.3:
+        while time.monotonic() - since < QUIET:
             time.sleep(0.05)
             now = len(s.links())
             if now != last:

@@ -6,7 +6,7 @@ code 0. The toolkit's later requests on a dead window leave no error in the log.
 import unittest
 
 import layout
-from harness import NOTICE_TITLE, SERVICE_TITLE, START_TITLE, Session
+from harness import NOTICE_TITLE, QUIET, SERVICE_TITLE, START_TITLE, Session
 
 PICKER = (336, 64, 80, 24)
 
@@ -49,7 +49,7 @@ class OutsideDestruction(unittest.TestCase):
         def start_window_then_the_notice_it_opened(s, start):
             notice = open_secondary(s, start, "按钮1", NOTICE_TITLE)
             destroy(s, start)
-            self.assertIsNone(s.wait_exit(0.5), "the program ended with a window left")
+            self.assertIsNone(s.wait_exit(QUIET), "the program ended with a window left")
             s.wait_gone(START_TITLE)
             s.wait_active(notice)
             s.key("Escape")

@@ -7,7 +7,7 @@ import re
 import subprocess
 import unittest
 
-from harness import START_TITLE, Session
+from harness import QUIET, START_TITLE, Session
 
 PICKER = (336, 64, 80, 24)  # 颜色选择器1 in StartWindow's client area
 SWATCH = (356, 76)          # a point of its swatch
@@ -46,7 +46,7 @@ class Palette(unittest.TestCase):
 
     def open_palette(self, s, start):
         s.xdotool("windowactivate", str(start))
-        s.wait_active(start, steady=0.2)
+        s.wait_active(start, steady=QUIET)
         s.click_unit(start, PICKER)
         palette = s.wait_for(s.popups, 5, "the palette did not open")[0]
         s.wait_active(palette)

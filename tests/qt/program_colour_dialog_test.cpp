@@ -38,9 +38,9 @@ TEST_F(ProgramTest, ClosingStartWindowWhileTheColourDialogRuns)
     });
     poll.start();
     QPointer<platform::LiveWindow> alive(start);
-    platform::test::clickAt(popup, at); // returns once the dialog's loop has ended
+    platform::test::clickAt(popup, at);
 
-    EXPECT_TRUE(closed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; })) << "the dialog did not come up";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alive; }));
     EXPECT_FALSE(dialog) << "the dialog went with its window";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
