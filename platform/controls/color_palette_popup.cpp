@@ -1,6 +1,7 @@
 #include "platform/controls/color_palette_popup.h"
 
 #include "platform/colour.h"
+#include "platform/desktop/foreign_focus.h"
 #include "platform/desktop/outside_destruction.h"
 #include "platform/desktop/window_hints.h"
 
@@ -60,11 +61,11 @@ ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDial
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Layout::kWidth, Layout::kHeight);
-    // Switching to another application cancels, but not while the dialog is up.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && phase_ == Phase::Open)
-            finish(Outcome::Cancelled, current_);
+        if (state != Qt::ApplicationActive)
+            switchedAway();
     });
+    desktop::watchForeignFocus(this, [this] { switchedAway(); });
     // Destroyed by another client: cancelled, and the colour dialog it owns goes too.
     desktop::watchOutsideDestruction(this, [this] {
         if (auto* dialog = findChild<QDialog*>())
@@ -258,6 +259,13 @@ void ColorPalettePopup::hideEvent(QHideEvent* event)
     if (phase_ == Phase::Open)
         finish(Outcome::Cancelled, current_);
     QWidget::hideEvent(event);
+}
+
+void ColorPalettePopup::switchedAway()
+{
+    // Switching to another application cancels, but not while the dialog is up.
+    if (phase_ == Phase::Open)
+        finish(Outcome::Cancelled, current_);
 }
 
 void ColorPalettePopup::chooseHighlighted()

@@ -52,6 +52,7 @@ private:
 
     bool filterOwnWindow(QWindow* window, QEvent* event);
     void hover(QPoint at);
+    void switchedAway();
     void chooseHighlighted();
     void runDialog();
     void finish(Outcome outcome, Colour colour);

@@ -79,12 +79,7 @@ class Palette(unittest.TestCase):
 
             with self.subTest(way="click on a button"):
                 palette = self.open_palette(s, start)
-                # Held a moment: the palette goes while the button is down, and the
-                # release then ends xmessage, which hands the activation back.
-                x, y = self.button_point(s, other)
-                s.xdotool("mousemove", str(x), str(y), "mousedown", "1")
-                s.wait_for(lambda: palette not in s.client_list(), 5, "the palette is still open")
-                s.xdotool("mouseup", "1")
+                s.click_at(*self.button_point(s, other))  # ends xmessage, which hands the focus back
                 self.assertEqual(process.wait(5), BUTTON_EXIT, "the click reached the other application")
                 self.assert_cancelled(s, start, palette)
 
