@@ -8,12 +8,14 @@
 #include "platform/desktop/window_hints.h"
 #include "platform/dispatcher.h"
 #include "platform/geometry.h"
+#include "platform/input_guard.h"
 #include "platform/qt_image.h"
 #include "platform/runtime.h"
 #include "platform/tab_order.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -35,6 +37,12 @@ constexpr std::int32_t kEventAboutToClose = 1;
 constexpr std::int32_t kEventDestroyed = 2;
 constexpr std::int32_t kEventClick = 0;
 
+// When a modal window is minimised the window manager hands the focus on at
+// once, often to the window that the modal window disabled: that activation
+// is the manager's, not the user's, and is not passed back.
+QElapsedTimer g_modalMinimised;
+constexpr int kFocusFallbackMs = 300;
+
 // How long a window waits for the window manager to announce its frame
 // before it is shown anyway and measured once mapped.
 constexpr std::chrono::milliseconds kFrameAnswerTimeout{200};
@@ -50,35 +58,6 @@ Qt::WindowFlags frameFlags(const WindowProperties& p, bool owned)
     if (p.MaxButton)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
-}
-
-bool isInputEvent(QEvent::Type t)
-{
-    switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -116,6 +95,7 @@ LiveWindow::LiveWindow(std::shared_ptr<const DefinitionSet> definitions, const W
         desktop::markOwned(this);
     desktop::watchOutsideDestruction(this, [this] { discard(); });
     watch(this);
+    guardInput();
 }
 
 LiveWindow* LiveWindow::create(std::shared_ptr<const DefinitionSet> definitions, WindowId id, QWidget* owner,
@@ -236,7 +216,16 @@ std::vector<int> LiveWindow::currentTabOrder() const
     });
 }
 
-void LiveWindow::setPlatformEnabled(bool enabled) { enabled_ = enabled; }
+void LiveWindow::setPlatformEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (enabled) {
+        frameLock_.unlock(this);
+    } else {
+        disabledAt_ = geometry().topLeft();
+        frameLock_.lock(this);
+    }
+}
 
 void LiveWindow::beginModal(std::vector<Remembered> remembered)
 {
@@ -316,15 +305,48 @@ bool LiveWindow::event(QEvent* e)
     switch (e->type()) {
     case QEvent::WindowActivate:
         if (!enabled_ && activatedOnce_) {
-            passActivation(this);
+            const bool fallback = g_modalMinimised.isValid() && g_modalMinimised.elapsed() < kFocusFallbackMs;
+            g_modalMinimised.invalidate();
+            if (!fallback)
+                passActivation(this);
             return true;
         }
         activatedOnce_ = true;
+        break;
+    case QEvent::WindowStateChange:
+        if (modalMark_ && isMinimized())
+            g_modalMinimised.start();
+        undoForeignState();
+        break;
+    case QEvent::Move:
+        if (!enabled_ && !isFullScreen())
+            keepPlace(); // where the window manager ignores the frame lock
         break;
     default:
         break;
     }
     return QWidget::event(e);
+}
+
+void LiveWindow::undoForeignState()
+{
+    // Every window is fixed-size, so full screen would only move it to the
+    // corner; and a disabled window is not minimised by its frame where the
+    // window manager ignores the frame lock.
+    Qt::WindowStates kept = windowState() & ~Qt::WindowFullScreen;
+    if (!enabled_)
+        kept &= ~Qt::WindowMinimized;
+    if (kept != windowState())
+        setWindowState(kept);
+    if (!enabled_)
+        keepPlace();
+}
+
+void LiveWindow::keepPlace()
+{
+    // By the client area: the frame may have changed on the way.
+    if (geometry().topLeft() != disabledAt_)
+        setGeometry(QRect(disabledAt_, size()));
 }
 
 bool LiveWindow::eventFilter(QObject* watched, QEvent* e)
@@ -337,8 +359,6 @@ bool LiveWindow::eventFilter(QObject* watched, QEvent* e)
             child->installEventFilter(this);
         return false;
     }
-    if (!enabled_ && isInputEvent(e->type()))
-        return true;
     if (e->type() == QEvent::ShortcutOverride) {
         // Keep the window's keys from being taken as shortcuts by a control.
         const int key = static_cast<QKeyEvent*>(e)->key();

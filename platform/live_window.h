@@ -2,6 +2,7 @@
 // and the keyboard rules that every window of the program follows.
 #pragma once
 
+#include "platform/desktop/frame_lock.h"
 #include "platform/window_picture.h"
 #include "windows/model.h"
 
@@ -77,6 +78,8 @@ private:
     void focusTabStop(int index);
     void restoreRemembered();
     void unload();
+    void undoForeignState();
+    void keepPlace();
     void applyOuterSize(const QMargins& frame);
     void placeClient(const QMargins& frame);
     void settleFrame(int attempt);
@@ -89,6 +92,8 @@ private:
     QPoint framePosition_; // where the outer rectangle's top-left belongs
     std::vector<QWidget*> controls_; // by list index; [0] is null
     bool enabled_ = true;
+    desktop::FrameLock frameLock_; // held while disabled
+    QPoint disabledAt_;            // a disabled window stays where it was
     bool modalMark_ = false;
     bool activatedOnce_ = false;
     bool unloaded_ = false;

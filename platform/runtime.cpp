@@ -255,6 +255,10 @@ void passActivation(LiveWindow* from)
     sortInDefinitionOrder(candidates);
     for (LiveWindow* w : candidates)
         if (w != from && w->modalMark() && !w->parentWindow() && w->isVisible() && w->platformEnabled()) {
+            // A minimised window would only take the activation once mapped
+            // again, and nothing else offers it back: it has no task-bar button.
+            if (w->isMinimized())
+                w->showNormal();
             w->raise();
             w->activateWindow();
             return;

@@ -427,6 +427,10 @@ class Session:
     def maximise_box(self, win):
         return self.title_box(win, "M")
 
+    def minimise_box(self, win):
+        f = self.frame(win)
+        return f.x + f.w - 43, f.y + 10
+
     # ---- pictures ------------------------------------------------------
 
     def client_shot(self, win):

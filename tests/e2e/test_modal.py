@@ -110,6 +110,88 @@ class Modal(unittest.TestCase):
             s.click_at(*self.start_point(s, start, "按钮4"))
             self.assert_start_takes_clicks_again(s, start, 0)
 
+    def hidden(self, s, win):
+        return "_NET_WM_STATE_HIDDEN" in (s.prop_atoms(win, "_NET_WM_STATE") or [])
+
+    def drag_title(self, s, win, dx, dy):
+        f = s.frame(win)
+        x, y = f.x + f.w // 3, f.y + 10
+        # Paced like a hand: the window manager starts a move only on motion it sees after the press.
+        steps = [("mousemove", x, y), ("mousedown",), ("mousemove", x + dx // 2, y + dy // 2),
+                 ("mousemove", x + dx, y + dy), ("mouseup",)]
+        args = []
+        for step in steps:
+            args += [step[0]] + ([str(v) for v in step[1:]] if step[0] == "mousemove" else ["1"]) + ["sleep", "0.1"]
+        s.xdotool(*args)
+
+    def test_the_frame_of_the_disabled_start_window_neither_moves_nor_minimises_it(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            place = s.frame(start)
+            hints = s.prop_raw(start, "_MOTIF_WM_HINTS")
+            for title in (NOTICE_TITLE, SERVICE_TITLE):
+                with self.subTest(window=title):
+                    self.open_window(s, start, title)
+                    self.drag_title(s, start, 200, 150)
+                    s.click_at(*s.minimise_box(start))
+                    time.sleep(0.5)
+                    self.assertEqual(s.frame(start), place)
+                    self.assertFalse(self.hidden(s, start))
+                    self.assertEqual(s.map_state(start), "IsViewable")
+                    s.key("Escape")
+                    s.wait_gone(title)
+                    self.assertEqual(s.prop_raw(start, "_MOTIF_WM_HINTS"), hints, "the frame's hints are put back")
+            # Enabled again, the same gestures work.
+            self.drag_title(s, start, 200, 150)
+            s.wait_for(lambda: s.frame(start) != place, 5, "the enabled window did not move")
+            s.click_at(*s.minimise_box(start))
+            s.wait_for(lambda: self.hidden(s, start), 5, "the enabled window did not minimise")
+
+    def test_a_full_screen_request_leaves_every_window_in_place(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            # (window opened first, windows asked to go full screen)
+            groups = [(None, [START_TITLE]), (NOTICE_TITLE, [NOTICE_TITLE, START_TITLE]),
+                      (SERVICE_TITLE, [SERVICE_TITLE])]
+            for opened, targets in groups:
+                if opened:
+                    self.open_window(s, start, opened)
+                for target in targets:
+                    with self.subTest(open=opened, target=target):
+                        win = s.find(target)
+                        place = s.frame(win)
+                        xclient.request_state(s.display, win, True, "_NET_WM_STATE_FULLSCREEN")
+                        time.sleep(0.3)
+                        s.wait_settled(win)
+                        self.assertEqual(s.frame(win), place)
+                        self.assertNotIn("_NET_WM_STATE_FULLSCREEN", s.prop_atoms(win, "_NET_WM_STATE") or [])
+                if opened:
+                    s.key("Escape")
+                    s.wait_gone(opened)
+
+    def test_activating_the_start_window_restores_a_minimised_secondary_window(self):
+        with Session() as s:
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            ways = [(SERVICE_TITLE, "click"), (NOTICE_TITLE, "windowactivate")]
+            for title, way in ways:
+                with self.subTest(window=title, way=way):
+                    win = self.open_window(s, start, title)
+                    s.xdotool("windowminimize", str(win))
+                    s.wait_for(lambda: self.hidden(s, win), 5, "the secondary window was not minimised")
+                    if way == "click":
+                        s.click_at(*self.start_point(s, start, "按钮4"))
+                    else:
+                        s.xdotool("windowactivate", str(start))
+                    s.wait_active(win, steady=0.3)
+                    self.assertFalse(self.hidden(s, win))
+                    self.assertEqual(s.map_state(win), "IsViewable")
+                    s.key("Escape")
+                    s.wait_gone(title)
+            self.assertEqual(s.links(), [], "StartWindow took the click")
+
     def test_each_opening_builds_the_window_afresh(self):
         with Session() as s:
             start = s.wait_window(START_TITLE)

@@ -4,7 +4,12 @@
 #include "platform/commands.h"
 #include "platform/geometry.h"
 
+#include <QCheckBox>
 #include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <set>
 
 using namespace lansun;
 using namespace lansun::test;
@@ -32,6 +37,107 @@ TEST_F(ProgramTest, StartWindowIsDisabledWhileASecondaryWindowIsOpen)
         EXPECT_FALSE(window(modal));
         click(start, "按钮3");
         EXPECT_EQ(links.size(), 1u) << "StartWindow takes clicks again at once";
+        links.clear();
+    }
+}
+
+namespace {
+
+// Records every input event that reaches a watched widget. Installed after
+// the platform's own filters on the controls, so it runs before them: what
+// it sees got past the platform's guard.
+class InputRecorder : public QObject {
+public:
+    std::set<QEvent::Type> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+            seen.insert(e->type());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Input as the window system delivers it: to the window, not to a control.
+using WindowInput = void (*)(QWindow*, QPoint);
+const std::pair<const char*, WindowInput> kWindowInputs[] = {
+    {"click", [](QWindow* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p); }},
+    {"double click", [](QWindow* w, QPoint p) { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p); }},
+    {"right click", [](QWindow* w, QPoint p) { QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, p); }},
+    {"wheel",
+     [](QWindow* w, QPoint p) {
+         QWheelEvent wheel(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QCoreApplication::sendEvent(w, &wheel);
+     }},
+    {"space", [](QWindow* w, QPoint) { QTest::keyClick(w, Qt::Key_Space); }},
+    {"enter", [](QWindow* w, QPoint) { QTest::keyClick(w, Qt::Key_Return); }},
+    {"touch",
+     [](QWindow* w, QPoint p) {
+         static QPointingDevice* screen = QTest::createTouchDevice();
+         QTest::touchEvent(w, screen).press(0, p, w);
+         QTest::touchEvent(w, screen).release(0, p, w);
+     }},
+};
+
+} // namespace
+
+TEST_F(ProgramTest, ADisabledWindowTakesNoInputAndKeepsItsFocus)
+{
+    InputRecorder recorder;
+    start->installEventFilter(&recorder);
+    for (QWidget* c : start->findChildren<QWidget*>())
+        c->installEventFilter(&recorder);
+    const auto focusedInStart = [this] {
+        const int i = start->indexOfControl(start->focusWidget());
+        return i > 0 ? start->definition().Units[static_cast<std::size_t>(i)].Name : std::string("(none)");
+    };
+    for (const auto& [opener, modal] : {std::pair{"按钮1", kNotice}, std::pair{"按钮2", kService}}) {
+        control(start, opener)->setFocus();
+        whileModal(opener, modal, [&](platform::LiveWindow*) {
+            recorder.seen.clear(); // the click that opened the window
+            for (const char* target : {"按钮7", "按钮4", "选择框8", "多功能条1"}) {
+                QWidget* c = control(start, target);
+                const QPoint at = c->mapTo(start, c->rect().center());
+                for (const auto& [input, deliver] : kWindowInputs) {
+                    SCOPED_TRACE(std::string(opener) + " open, " + input + " on " + target);
+                    deliver(start->windowHandle(), at);
+                    EXPECT_TRUE(recorder.seen.empty()) << "an input event reached StartWindow's controls";
+                    EXPECT_EQ(focusedInStart(), opener);
+                    recorder.seen.clear();
+                }
+            }
+            EXPECT_TRUE(links.empty());
+            EXPECT_FALSE(qobject_cast<QCheckBox*>(control(start, "选择框8"))->isChecked());
+            key(Qt::Key_Escape);
+        });
+        // Enter goes to the button that opened the window, which opens it again.
+        start->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+        bool reopened = false;
+        QTimer::singleShot(0, [&] {
+            if (platform::LiveWindow* w = window(modal)) {
+                reopened = true;
+                w->close();
+            }
+        });
+        key(Qt::Key_Return);
+        EXPECT_TRUE(reopened) << "Enter after closing went elsewhere; links: " << links.size();
         links.clear();
     }
 }

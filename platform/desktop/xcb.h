@@ -1,0 +1,15 @@
+// The program's own connection to the X server, for the few requests the
+// toolkit does not make itself.
+#pragma once
+
+#include <xcb/xcb.h>
+
+namespace lansun::platform::desktop {
+
+// Null on another platform (offscreen in tests): no window manager to ask.
+xcb_connection_t* x11Connection();
+
+// XCB_ATOM_NONE when the server cannot make the atom.
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+
+} // namespace lansun::platform::desktop
