@@ -428,8 +428,7 @@ class Session:
         return self.title_box(win, "M")
 
     def minimise_box(self, win):
-        f = self.frame(win)
-        return f.x + f.w - 43, f.y + 10
+        return self.title_box(win, "I")
 
     # ---- pictures ------------------------------------------------------
 
