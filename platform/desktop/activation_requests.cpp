@@ -26,6 +26,7 @@ public:
         auto* notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &RequestWatcher::drain);
         xcb_flush(c);
+        drain(); // events read with the atom's reply wait in the queue, not on the socket
     }
     ~RequestWatcher() override { xcb_disconnect(connection_); }
 
