@@ -1,6 +1,6 @@
 // Starts two or more programs in alternation, the same way each time, and
-// compares the first one's start to first paint, whole run and peak memory
-// with each of the others.
+// compares the first one's start to first paint, whole run (wall-clock and CPU
+// time) and peak memory with each of the others.
 //
 //   bench_launch ROUNDS WARMUP LABEL_A PROGRAM_A LABEL_B PROGRAM_B [LABEL PROGRAM]...
 //
