@@ -319,8 +319,10 @@ bool LiveWindow::event(QEvent* e)
         undoForeignState();
         break;
     case QEvent::Move:
+        // A disabled window stays put, also where the move to full screen
+        // that undoForeignState() undid comes in after the state.
         if (!enabled_ && !isFullScreen())
-            keepPlace(); // where the window manager ignores the frame lock
+            keepPlace();
         break;
     default:
         break;
@@ -332,7 +334,8 @@ void LiveWindow::undoForeignState()
 {
     // Every window is fixed-size, so full screen would only move it to the
     // corner; and a disabled window is not minimised by its frame where the
-    // window manager ignores the frame lock.
+    // window manager ignores the frame lock. Nor does the manager move back
+    // a window that its frame may not move: a disabled one is put back here.
     Qt::WindowStates kept = windowState() & ~Qt::WindowFullScreen;
     if (!enabled_)
         kept &= ~Qt::WindowMinimized;
