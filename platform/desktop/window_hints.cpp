@@ -1,34 +1,15 @@
 #include "platform/desktop/window_hints.h"
 
-#include <QGuiApplication>
+#include "platform/desktop/xcb.h"
+
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <vector>
 
 namespace lansun::platform::desktop {
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr; // another platform (offscreen in tests): nothing to tell a window manager
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Adds states to a window before it maps; the toolkit merges its own states
 // into the property when it maps the window.
@@ -38,10 +19,10 @@ void addStates(QWidget* window, std::initializer_list<const char*> names)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     std::vector<xcb_atom_t> atoms;
     for (const char* name : names)
-        if (const xcb_atom_t a = atom(c, name); a != XCB_ATOM_NONE)
+        if (const xcb_atom_t a = internAtom(c, name); a != XCB_ATOM_NONE)
             atoms.push_back(a);
     if (state == XCB_ATOM_NONE || atoms.empty())
         return;
@@ -69,7 +50,7 @@ void removeTitle(QWidget* window)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"})
-        if (const xcb_atom_t a = atom(c, name); a != XCB_ATOM_NONE)
+        if (const xcb_atom_t a = internAtom(c, name); a != XCB_ATOM_NONE)
             xcb_delete_property(c, id, a);
     xcb_flush(c);
 }
