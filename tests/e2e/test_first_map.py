@@ -15,10 +15,12 @@ class WatchedSession(Session):
         super()._launch()
 
     def close(self):
-        if getattr(self, "watch", None):
-            self.watch.close()
-            self.watch = None
-        super().close()
+        watch, self.watch = getattr(self, "watch", None), None
+        try:
+            if watch:
+                watch.close()
+        finally:
+            super().close()
 
 
 class FirstMap(unittest.TestCase):
