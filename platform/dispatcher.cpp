@@ -8,13 +8,13 @@ namespace {
 EventSource g_current;
 
 // Every kind of the model raises events; a unit of any other kind cannot.
-bool kindRaisesEvents(UnitTypeId kind) { return isKnownKind(static_cast<std::uint32_t>(kind)); }
+bool kindRaisesEvents(UnitTypeId kind) { return isKnownKind(kind); }
 } // namespace
 
-bool dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId unit, std::int32_t eventNumber)
+void dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId unit, std::int32_t eventNumber)
 {
     if (runtime().eventLock > 0)
-        return true;
+        return;
     const WindowDefinition* def = definitions.findWindow(window);
     if (!def)
         FatalError(QStringLiteral("未找到引发事件的窗口"));
@@ -25,12 +25,11 @@ bool dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId uni
         FatalError(QStringLiteral("引发事件的窗口组件无效"));
     const Handler handler = definitions.findHandler(window, unit, eventNumber);
     if (!handler)
-        return true;
+        return;
     const EventSource outer = g_current;
     g_current = {window, unit};
     handler();
     g_current = outer;
-    return true;
 }
 
 EventSource currentEventSource() { return g_current; }

@@ -8,10 +8,9 @@
 namespace lansun::platform {
 
 // (window, unit or 0 for the window itself, event number), looked up in the
-// set the window was built from. Returns the handler's answer: true unless a
-// handler vetoed; the program's handlers never veto. Dropped while any window
-// is being created or the run ends.
-bool dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId unit, std::int32_t eventNumber);
+// set the window was built from. Dropped while any window is being created or
+// the run ends.
+void dispatchEvent(const DefinitionSet& definitions, WindowId window, UnitId unit, std::int32_t eventNumber);
 
 struct EventSource {
     WindowId window = 0;

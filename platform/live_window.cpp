@@ -167,7 +167,7 @@ bool LiveWindow::buildControls()
         const WindowId wid = windowId();
         const DefinitionSet* set = definitions_.get(); // outlives the controls
         QWidget* c =
-            createControl(u, this, [set, wid, id](std::int32_t e) { return dispatchEvent(*set, wid, id, e); });
+            createControl(u, this, [set, wid, id](std::int32_t e) { dispatchEvent(*set, wid, id, e); });
         if (!c)
             return false;
         controls_[i] = c;

@@ -1,8 +1,5 @@
 # The colour picker with its palette, and the skinned bar.
 
-# Until the platform embeds the skin itself (the include is guarded).
-include(${CMAKE_SOURCE_DIR}/platform/controls/panel_resources.cmake)
-
 lansun_add_test(panel_unit_tests
   SOURCES
     unit/panel_bar_geometry_test.cpp

@@ -5,49 +5,30 @@ namespace lansun {
 namespace {
 struct KindInfo {
     UnitTypeId id;
-    const char* typeName;
-    const char* englishName;
     bool canTakeFocus;
 };
 
 constexpr KindInfo kKinds[] = {
-    {UnitTypeId::Window, "窗口", "window", false},
-    {UnitTypeId::EditBox, "编辑框", "EditBox", true},
-    {UnitTypeId::PicBox, "图片框", "PicBox", false},
-    {UnitTypeId::Label, "标签", "Label", false},
-    {UnitTypeId::Button, "按钮", "Button", true},
-    {UnitTypeId::CheckBox, "选择框", "CheckBox", true},
-    {UnitTypeId::ColorPicker, "颜色选择器", "ColorPicker", true},
-    {UnitTypeId::SuperBar, "多功能条", "SuperBar", true},
+    {UnitTypeId::Window, false},  {UnitTypeId::EditBox, true},     {UnitTypeId::PicBox, false},
+    {UnitTypeId::Label, false},   {UnitTypeId::Button, true},      {UnitTypeId::CheckBox, true},
+    {UnitTypeId::ColorPicker, true}, {UnitTypeId::SuperBar, true},
 };
 
-const KindInfo* kindInfo(std::uint32_t id)
+const KindInfo* kindInfo(UnitTypeId id)
 {
     for (const KindInfo& k : kKinds)
-        if (static_cast<std::uint32_t>(k.id) == id)
+        if (k.id == id)
             return &k;
     return nullptr;
 }
 } // namespace
 
-bool isKnownKind(std::uint32_t typeId) { return kindInfo(typeId) != nullptr; }
+bool isKnownKind(UnitTypeId kind) { return kindInfo(kind) != nullptr; }
 
 bool kindCanTakeFocus(UnitTypeId kind)
 {
-    const KindInfo* k = kindInfo(static_cast<std::uint32_t>(kind));
+    const KindInfo* k = kindInfo(kind);
     return k && k->canTakeFocus;
-}
-
-const char* kindTypeName(UnitTypeId kind)
-{
-    const KindInfo* k = kindInfo(static_cast<std::uint32_t>(kind));
-    return k ? k->typeName : "";
-}
-
-const char* kindEnglishName(UnitTypeId kind)
-{
-    const KindInfo* k = kindInfo(static_cast<std::uint32_t>(kind));
-    return k ? k->englishName : "";
 }
 
 int WindowDefinition::indexOfUnit(lansun::UnitId id) const

@@ -37,10 +37,8 @@ enum class UnitTypeId : std::uint32_t {
 };
 
 // The toolkit-independent facts of each kind that the platform relies on.
-bool isKnownKind(std::uint32_t typeId);
+bool isKnownKind(UnitTypeId kind);
 bool kindCanTakeFocus(UnitTypeId kind);
-const char* kindTypeName(UnitTypeId kind);   // the platform's Chinese type name
-const char* kindEnglishName(UnitTypeId kind); // the name used in form files
 
 enum UnitFlags : std::uint32_t {
     FlagVisible = 1u << 0,

@@ -35,7 +35,6 @@ public:
 
     int highlighted() const { return highlighted_; }
     int chosenMark() const { return chosenMark_; }
-    bool dialogOpen() const { return phase_ == Phase::Dialog; }
 
 protected:
     bool event(QEvent* event) override;

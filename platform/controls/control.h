@@ -12,9 +12,8 @@ class QWidget;
 
 namespace lansun::platform {
 
-// Receives (event number). Returns false when a handler vetoed the event
-// (only events that may be cancelled look at it, e.g. the bar's arrow events).
-using EventSink = std::function<bool(std::int32_t eventNumber)>;
+// Receives (event number).
+using EventSink = std::function<void(std::int32_t eventNumber)>;
 
 // Builds the live control for a record, hidden, as a child of parent, at the
 // record's rectangle. Returns nullptr for a unit that cannot be created.

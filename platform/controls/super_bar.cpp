@@ -59,7 +59,10 @@ SuperBar::SuperBar(const SuperBarProperties& props, QSize size, QWidget* parent,
     layout.width = size.width();
     layout.height = size.height();
     layout.range = {props.Minimum, props.Maximum, props.SmallStep, props.LargeStep};
-    auto raise = [this](std::int32_t event) { return sink_ ? sink_(event) : true; };
+    auto raise = [this](std::int32_t event) {
+        if (sink_)
+            sink_(event);
+    };
     state_ = std::make_unique<bar::BarState>(layout, props.Position, *timer_, raise);
 
     // Keys come only when the window hands the focus over; a click never takes it.

@@ -26,8 +26,6 @@ public:
 
     const bar::BarState& state() const { return *state_; }
     int position() const { return state_->position(); }
-    // The picture painted now, transparent where the bar is absent.
-    const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +44,7 @@ private:
     EventSink sink_;
     std::unique_ptr<bar::RepeatTimer> timer_;
     std::unique_ptr<bar::BarState> state_;
-    QImage picture_;
+    QImage picture_; // what is painted, transparent where the bar is absent
     QRegion shape_;
 };
 

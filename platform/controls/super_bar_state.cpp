@@ -140,8 +140,7 @@ void BarState::setPosition(int position)
 void BarState::arrowStep(Part arrow, int step)
 {
     const bool left = arrow == Part::LeftArrow;
-    if (!raise_(left ? kEventLeftArrow : kEventRightArrow))
-        return; // a handler cancelled the step
+    raise_(left ? kEventLeftArrow : kEventRightArrow);
     setPosition(left ? position_ - step : position_ + step);
 }
 

@@ -29,8 +29,7 @@ constexpr int kRepeatIntervalMs = 100;
 
 class BarState {
 public:
-    // raise(event) returns false when a handler vetoed the event.
-    using Raise = std::function<bool(std::int32_t)>;
+    using Raise = std::function<void(std::int32_t)>;
 
     BarState(const Layout& layout, int position, RepeatTimer& timer, Raise raise);
 
@@ -44,7 +43,6 @@ public:
     bool arrowEnabled(Part arrow) const;
     Part hot() const { return hot_; }
     Part pressed() const { return pressed_; }
-    bool repeating() const { return repeat_ != Repeat::Idle; }
 
     // Left-button input at a point of the control; move also without a button.
     void press(int x, int y);

@@ -60,9 +60,7 @@ Caption::Caption(const QString& text, const QFont& font, const QRect& box, const
         lines.push_back(line);
     }
     layout_.endLayout();
-    lineCount_ = static_cast<int>(lines.size());
-
-    const int blockHeight = lineCount_ * lineHeight;
+    const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
     int top = box.top() + alignedOffset(box.height(), blockHeight, placement.vAlign == VAlign::Centre,
                                            placement.vAlign == VAlign::Bottom);
     // A wrapped block taller than its box keeps its first lines in view.

@@ -30,7 +30,6 @@ public:
     Caption(const Caption&) = delete;
     Caption& operator=(const Caption&) = delete;
 
-    int lineCount() const { return lineCount_; }
     // The rectangle the laid-out lines take; may reach beyond the box.
     QRect boundingRect() const { return bounds_; }
 
@@ -45,7 +44,6 @@ private:
     QTextLayout layout_;
     QRect box_;
     QRect bounds_;
-    int lineCount_ = 0;
 };
 
 } // namespace lansun::platform

@@ -45,10 +45,7 @@ struct Recorder {
 
     platform::EventSink sink() const
     {
-        return [events = events](std::int32_t n) {
-            events->push_back(n);
-            return true;
-        };
+        return [events = events](std::int32_t n) { events->push_back(n); };
     }
     const std::vector<int>& operator*() const { return *events; }
     const std::vector<int>* operator->() const { return events.get(); }

@@ -43,10 +43,7 @@ protected:
     void SetUp() override
     {
         host = std::make_unique<test::PurpleHost>();
-        picker = new ColorPicker(ColorPickerProperties{}, host.get(), [this](std::int32_t e) {
-            events.push_back(e);
-            return true;
-        },
+        picker = new ColorPicker(ColorPickerProperties{}, host.get(), [this](std::int32_t e) { events.push_back(e); },
                                  [this](QWidget* owner, Colour initial) {
                                      dialogOwner = owner;
                                      dialogInitial = initial;
@@ -509,10 +506,7 @@ protected:
     void SetUp() override
     {
         host = std::make_unique<test::PurpleHost>();
-        picker = new ColorPicker(ColorPickerProperties{0x0000ff, false}, host.get(), [this](std::int32_t e) {
-            events.push_back(e);
-            return true;
-        });
+        picker = new ColorPicker(ColorPickerProperties{0x0000ff, false}, host.get(), [this](std::int32_t e) { events.push_back(e); });
         picker->setGeometry(336, 64, 80, 24);
         host->showAndWait();
     }

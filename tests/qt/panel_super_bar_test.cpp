@@ -66,10 +66,7 @@ protected:
     {
         delete bar;
         bar = new SuperBar(props, QSize(80, 24), host.get(),
-                           [this](std::int32_t e) {
-                               events.push_back(e);
-                               return !(vetoArrows && e != bar::kEventPositionChanged);
-                           },
+                           [this](std::int32_t e) { events.push_back(e); },
                            [this](std::function<void()> onTimeout) {
                                auto t = std::make_unique<FakeTimer>();
                                t->onTimeout = std::move(onTimeout);
@@ -87,7 +84,6 @@ protected:
     SuperBar* bar = nullptr;
     FakeTimer* timer = nullptr;
     std::vector<int> events;
-    bool vetoArrows = false;
 };
 
 TEST_F(SuperBarTest, SkinLoadsWithMagentaKeyedOut)
@@ -172,10 +168,6 @@ TEST_F(SuperBarTest, ArrowClicksStepAndRaiseTheirEvents)
     test::clickAt(bar, kLeftArrow);
     EXPECT_EQ(bar->position(), 31);
     EXPECT_EQ(events, (std::vector<int>{2, 0, 2, 0, 1, 0}));
-
-    vetoArrows = true;
-    test::clickAt(bar, kLeftArrow);
-    EXPECT_EQ(bar->position(), 31);
 }
 
 TEST_F(SuperBarTest, ClickDoesNotTakeTheFocusButTheWindowCanGiveIt)

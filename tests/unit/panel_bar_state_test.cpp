@@ -28,11 +28,7 @@ class BarStateTest : public ::testing::Test {
 protected:
     FakeTimer timer;
     std::vector<int> events;
-    bool vetoArrows = false;
-    BarState bar{Layout{}, 30, timer, [this](std::int32_t e) {
-                     events.push_back(e);
-                     return !(vetoArrows && e != kEventPositionChanged);
-                 }};
+    BarState bar{Layout{}, 30, timer, [this](std::int32_t e) { events.push_back(e); }};
 
     void click(int x, int y = kBandY)
     {
@@ -81,14 +77,6 @@ TEST_F(BarStateTest, ArrowReleaseAnywhereSteps)
     bar.press(kRightArrowX, kBandY);
     bar.release(-300, 500);
     EXPECT_EQ(bar.position(), 31);
-}
-
-TEST_F(BarStateTest, VetoedArrowEventCancelsTheStep)
-{
-    vetoArrows = true;
-    click(kRightArrowX);
-    EXPECT_EQ(bar.position(), 30);
-    EXPECT_EQ(events, (std::vector<int>{kEventRightArrow}));
 }
 
 TEST_F(BarStateTest, HoldingTheRightArrowRepeatsByLargeStepUpToTheEnd)
