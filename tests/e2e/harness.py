@@ -3,6 +3,7 @@ test started with a clean environment, a recording browser, and helpers to
 look at windows and to click and type as a person would. Everything started
 here is stopped on leaving the session, whatever happened."""
 
+import ctypes
 import io
 import os
 import re
@@ -17,6 +18,17 @@ import xml.etree.ElementTree as ElementTree
 from PIL import Image
 
 import xclient
+
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def die_with_runner():
+    """Run in each child before it starts: a runner killed outright (a CTest
+    timeout) cannot clean up, so the kernel ends the children with it."""
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
 
 SCREEN_W, SCREEN_H = 1920, 1080
 TOOL_TIMEOUT = 15  # seconds for any single X tool call
@@ -122,7 +134,7 @@ class Session:
                     ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x{self.depth}",
                      "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                    stderr=log, start_new_session=True)
+                    stderr=log, start_new_session=True, preexec_fn=die_with_runner)
             self.procs.append(xvfb)
             os.close(write_fd)
             write_fd = -1
@@ -149,7 +161,7 @@ class Session:
         with open(os.path.join(self.dir, "openbox.log"), "wb") as log:
             wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", WM_CONFIG], env=env,
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
-                                  start_new_session=True)
+                                  start_new_session=True, preexec_fn=die_with_runner)
         self.procs.append(wm)
         self.wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                       10, "openbox did not start")
@@ -198,7 +210,7 @@ class Session:
         with open(os.path.join(self.dir, "app.log"), "ab") as log:
             self.app = subprocess.Popen([self.program], env=self.program_env(),
                                         cwd=self.dir, stdin=subprocess.DEVNULL, stdout=log,
-                                        stderr=subprocess.STDOUT, start_new_session=True)
+                                        stderr=subprocess.STDOUT, start_new_session=True, preexec_fn=die_with_runner)
         self.procs.append(self.app)
 
     def app_log(self):

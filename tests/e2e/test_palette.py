@@ -7,7 +7,7 @@ import re
 import subprocess
 import unittest
 
-from harness import QUIET, START_TITLE, Session
+from harness import QUIET, START_TITLE, Session, die_with_runner
 
 PICKER = (336, 64, 80, 24)  # 颜色选择器1 in StartWindow's client area
 SWATCH = (356, 76)          # a point of its swatch
@@ -29,7 +29,7 @@ class Palette(unittest.TestCase):
             ["xmessage", "-geometry", "+100+100", "-buttons", f"okay:{BUTTON_EXIT}", "another application"],
             env={"DISPLAY": s.display, "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"},
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=die_with_runner)
         s.procs.append(other)
         win = s.wait_for(lambda: [w for w in s.client_list() if s.title(w) != START_TITLE], 10,
                          "xmessage did not appear")[0]
