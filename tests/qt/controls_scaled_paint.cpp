@@ -6,6 +6,7 @@
 
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,8 +67,8 @@ std::vector<PaintCase> paintCases()
 // The control painted alone into device pixels at `ratio`, over the marker.
 QImage paintedAt(QWidget* w, qreal ratio)
 {
-    QImage image(QSize(static_cast<int>(std::ceil(w->width() * ratio)), static_cast<int>(std::ceil(w->height() * ratio))),
-                 QImage::Format_RGB32);
+    // Sized as the toolkit sizes a scaled window's pixels.
+    QImage image(w->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(kMarker);
     // A masked widget renders its mask's bounding rectangle at the offset.
@@ -79,7 +80,7 @@ QImage paintedAt(QWidget* w, qreal ratio)
 TEST(ScaledPaint, EveryKindCoversItsDevicePixels)
 {
     for (const PaintCase& c : paintCases()) {
-        for (qreal ratio : {1.0, 1.5, 2.0}) {
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << ratio);
             Host host;
             UnitRecord unit = makeUnit(c.kind, 0, 0, c.size.width(), c.size.height(), c.props);
@@ -91,14 +92,16 @@ TEST(ScaledPaint, EveryKindCoversItsDevicePixels)
                 w->setFocus(Qt::OtherFocusReason);
             const QImage image = paintedAt(w, ratio);
             keepGrab(image, (std::string("scaled-") + c.name + "-" + std::to_string(ratio)).c_str());
-            // Outside the bar's skin the bar is absent, so only its shape counts.
-            const QRegion shape = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+            // Outside the bar's skin the bar is absent, so only its shape counts,
+            // in the device pixels that the toolkit makes of it.
+            const QRegion logical = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+            const QRegion shape = QTransform::fromScale(ratio, ratio).map(logical);
             QRect missed;
             int count = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     if (image.pixelColor(x, y) == kMarker
-                        && shape.contains(QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio)))) {
+                        && shape.contains(QPoint(x, y))) {
                         missed |= QRect(x, y, 1, 1);
                         ++count;
                     }
@@ -124,7 +127,7 @@ TEST(ScaledPaint, CheckBoxSquareLeavesNoBackColourInside)
     option.initFrom(w);
     const QRect square = w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w);
     ASSERT_GE(square.width(), 12);
-    for (qreal ratio : {1.5, 2.0}) {
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
         const QImage image = paintedAt(w, ratio);
         const QRect device(QPoint(static_cast<int>(std::ceil(square.left() * ratio)),
                                   static_cast<int>(std::ceil(square.top() * ratio))),

@@ -7,7 +7,6 @@
 
 #include <QImage>
 
-#include <cmath>
 #include <utility>
 #include <QPalette>
 
@@ -26,8 +25,8 @@ QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
 const QColor kMarker(1, 254, 3);
 QImage paintedAt(QWidget* w, qreal ratio)
 {
-    QImage image(QSize(static_cast<int>(std::ceil(w->width() * ratio)), static_cast<int>(std::ceil(w->height() * ratio))),
-                 QImage::Format_RGB32);
+    // Sized as the toolkit sizes a scaled window's pixels.
+    QImage image(w->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(kMarker);
     w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -129,7 +128,7 @@ TEST_F(ProgramTest, EveryWindowPaintsEveryDevicePixelWhenScaled)
         // Odd client sizes put the window's edges and the poster's on half pixels.
         for (const QSize size : {w->size(), QSize(445, 321), QSize(437, 313)}) {
             w->setFixedSize(size);
-            for (qreal ratio : {1.5, 2.0}) {
+            for (qreal ratio : {1.25, 1.5, 2.0}) {
                 const auto [bounds, count] = unpainted(paintedAt(w, ratio));
                 EXPECT_EQ(count, 0) << name << " " << size.width() << "x" << size.height() << " at " << ratio
                                     << ": unpainted within " << bounds.x() << "," << bounds.y() << " "
