@@ -6,9 +6,9 @@
 #include "platform/window_picture.h"
 
 #include <QImage>
+#include <QPalette>
 
 #include <utility>
-#include <QPalette>
 
 using namespace lansun;
 using namespace lansun::test;
