@@ -1,11 +1,12 @@
 // Button: a push button whose caption wraps, drawn with the style's bevel and
 // focus mark. Enter belongs to the window, never to the button itself.
 #include "platform/controls/control.h"
+#include "platform/controls/focus_rect.h"
 #include "platform/controls/logical_pixels.h"
 #include "platform/controls/text_layout.h"
 #include "platform/controls/unit_widget.h"
+#include "platform/controls/window_keys.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -62,29 +63,17 @@ protected:
         else
             caption.drawDisabled(painter, option.palette);
 
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
+        if (option.state & QStyle::State_HasFocus)
+            drawFocusRect(painter, option, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this),
+                          *this);
     }
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            // Not the button's keys: the window may look at them.
-            event->ignore();
-            return;
-        default:
+        // Not the button's keys: the window may look at them.
+        if (!leaveToWindow(*event,
+                           {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}))
             QPushButton::keyPressEvent(event);
-        }
     }
 
 private:

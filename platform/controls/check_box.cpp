@@ -2,12 +2,13 @@
 // back colour, the caption beside the square wrapping within the height.
 #include "platform/colour.h"
 #include "platform/controls/control.h"
+#include "platform/controls/focus_rect.h"
 #include "platform/controls/logical_pixels.h"
 #include "platform/controls/text_layout.h"
 #include "platform/controls/unit_widget.h"
+#include "platform/controls/window_keys.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -57,28 +58,16 @@ protected:
             caption.drawDisabled(painter, option.palette);
 
         if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.backgroundColor = backColour(backColour_);
             const QRect around = text().isEmpty() ? indicator.rect : caption.boundingRect().adjusted(-1, -1, 1, 1);
-            focus.rect = around & rect();
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            drawFocusRect(painter, option, around & rect(), *this, backColour(backColour_));
         }
     }
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            // QAbstractButton would move the focus; a check box does nothing.
-            event->ignore();
-            return;
-        default:
+        // QAbstractButton would move the focus; a check box does nothing.
+        if (!leaveToWindow(*event, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}))
             QCheckBox::keyPressEvent(event);
-        }
     }
 
 private:

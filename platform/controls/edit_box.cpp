@@ -5,6 +5,7 @@
 #include "platform/controls/control.h"
 #include "platform/controls/logical_pixels.h"
 #include "platform/controls/unit_widget.h"
+#include "platform/controls/window_keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -120,15 +121,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->ignore(); // the window's keys
-            return;
-        default:
+        if (!leaveToWindow(*event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}))
             QLineEdit::keyPressEvent(event);
-        }
     }
 
 private:

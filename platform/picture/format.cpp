@@ -41,7 +41,7 @@ PictureFormat detectFormat(Bytes bytes)
         return PictureFormat::Bmp;
     if (startsWith(bytes, kJpegStart))
         return PictureFormat::Jpeg;
-    if (startsWith(bytes, kPngSignature))
+    if (hasPngSignature(bytes))
         return PictureFormat::Png;
     if (startsWith(bytes, kIcoStart))
         return PictureFormat::Ico;
@@ -53,6 +53,8 @@ PictureFormat detectFormat(Bytes bytes)
         return PictureFormat::Pcx;
     return PictureFormat::None;
 }
+
+bool hasPngSignature(Bytes bytes) { return startsWith(bytes, kPngSignature); }
 
 const char* formatName(PictureFormat format)
 {

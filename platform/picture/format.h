@@ -12,4 +12,7 @@ PictureFormat detectFormat(Bytes bytes);
 
 const char* formatName(PictureFormat format);
 
+// True when the bytes start with the eight-byte PNG signature.
+bool hasPngSignature(Bytes bytes);
+
 } // namespace lansun::picture

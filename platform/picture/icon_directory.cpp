@@ -1,7 +1,7 @@
 #include "platform/picture/icon_directory.h"
 
 #include "platform/picture/dib_decoder.h"
-#include "platform/picture/png_decoder.h"
+#include "platform/picture/format.h"
 
 namespace lansun::picture {
 

@@ -1,5 +1,6 @@
 #include "platform/picture/png_decoder.h"
 
+#include "platform/picture/format.h"
 #include "platform/picture/image_limits.h"
 
 #include <png.h>
@@ -45,11 +46,6 @@ bool chunksIntact(Bytes data)
 }
 
 } // namespace
-
-bool hasPngSignature(Bytes data)
-{
-    return data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0;
-}
 
 std::optional<Image> decodePng(Bytes data)
 {

@@ -11,7 +11,4 @@ namespace lansun::picture {
 // None for damaged, truncated or over-large data.
 std::optional<Image> decodePng(Bytes data);
 
-// True when the bytes start with the eight-byte PNG signature.
-bool hasPngSignature(Bytes data);
-
 } // namespace lansun::picture

@@ -17,8 +17,8 @@ ButtonProperties buttonProps(const char* caption, ButtonType type = ButtonType::
     return p;
 }
 
-QWidget* makeButton(QWidget* parent, QRect r, const char* caption, ButtonType type = ButtonType::Default, const Recorder& rec = {},
-                    std::uint32_t flags = kVisibleTabStop)
+QWidget* makeButton(QWidget* parent, QRect r, const char* caption, ButtonType type = ButtonType::Default,
+                    const Recorder& rec = {}, std::uint32_t flags = kVisibleTabStop)
 {
     QWidget* w = platform::createButton(
         makeUnit(UnitTypeId::Button, r.x(), r.y(), r.width(), r.height(), buttonProps(caption, type), flags), parent,
@@ -110,7 +110,8 @@ TEST(Button, DisabledButtonRaisesNothingAndLooksGreyed)
 {
     Host host;
     Recorder rec;
-    QWidget* button = makeButton(host.widget(), QRect(0, 112, 80, 32), "客服在线", ButtonType::Default, rec, kVisibleTabStop | FlagDisabled);
+    QWidget* button = makeButton(host.widget(), QRect(0, 112, 80, 32), "客服在线", ButtonType::Default, rec,
+                                 kVisibleTabStop | FlagDisabled);
     QWidget* enabled = makeButton(host.widget(), QRect(0, 152, 80, 32), "客服在线");
     host.show();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 16));
@@ -128,7 +129,8 @@ TEST(Button, DisabledButtonRaisesNothingAndLooksGreyed)
 TEST(Button, DefaultPushButtonKeepsItsHeavierFrameWhateverHasTheFocus)
 {
     Host host;
-    QWidget* defaultButton = makeButton(host.widget(), QRect(0, 112, 80, 32), "岚隼辅助顶级客服", ButtonType::Default);
+    QWidget* defaultButton =
+        makeButton(host.widget(), QRect(0, 112, 80, 32), "岚隼辅助顶级客服", ButtonType::Default);
     QWidget* normal = makeButton(host.widget(), QRect(0, 152, 80, 32), "进入QQ群咨询", ButtonType::Normal);
     host.show();
     const QColor shadow = QApplication::palette().color(QPalette::Shadow);

@@ -1,8 +1,8 @@
 // The program's own pictures decode as described: the poster, the weapon
 // picture and the program icon with the images its window icons come from.
+#include "platform/picture/format.h"
 #include "platform/picture/jpeg_decoder.h"
 #include "platform/picture/picture_loader.h"
-#include "platform/picture/png_decoder.h"
 
 #include <gtest/gtest.h>
 
