@@ -21,6 +21,21 @@ const KindInfo* kindInfo(UnitTypeId id)
             return &k;
     return nullptr;
 }
+// The index of the entry with that id, or -1; an invalid id finds nothing.
+template <class T> int indexById(const std::vector<T>& list, std::uint32_t T::*field, std::uint32_t id)
+{
+    if (!isValidId(id))
+        return -1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].*field == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <class T> const T* at(const std::vector<T>& list, int index)
+{
+    return index < 0 ? nullptr : &list[static_cast<std::size_t>(index)];
+}
 } // namespace
 
 bool isKnownKind(UnitTypeId kind) { return kindInfo(kind) != nullptr; }
@@ -35,35 +50,17 @@ int WindowDefinition::indexOfUnit(lansun::UnitId id) const
 {
     if (id == 0)
         return Units.empty() ? -1 : 0;
-    if (!isValidId(id))
-        return -1;
-    for (std::size_t i = 0; i < Units.size(); ++i)
-        if (Units[i].UnitId == id)
-            return static_cast<int>(i);
-    return -1;
+    return indexById(Units, &UnitRecord::UnitId, id);
 }
 
-const UnitRecord* WindowDefinition::unitById(lansun::UnitId id) const
-{
-    const int i = indexOfUnit(id);
-    return i < 0 ? nullptr : &Units[static_cast<std::size_t>(i)];
-}
+const UnitRecord* WindowDefinition::unitById(lansun::UnitId id) const { return at(Units, indexOfUnit(id)); }
 
 int DefinitionSet::indexOfWindow(lansun::WindowId id) const
 {
-    if (!isValidId(id))
-        return -1;
-    for (std::size_t i = 0; i < Windows.size(); ++i)
-        if (Windows[i].WindowId == id)
-            return static_cast<int>(i);
-    return -1;
+    return indexById(Windows, &WindowDefinition::WindowId, id);
 }
 
-const WindowDefinition* DefinitionSet::findWindow(lansun::WindowId id) const
-{
-    const int i = indexOfWindow(id);
-    return i < 0 ? nullptr : &Windows[static_cast<std::size_t>(i)];
-}
+const WindowDefinition* DefinitionSet::findWindow(lansun::WindowId id) const { return at(Windows, indexOfWindow(id)); }
 
 Handler DefinitionSet::findHandler(lansun::WindowId window, lansun::UnitId unit, std::int32_t eventNumber) const
 {

@@ -5,6 +5,7 @@
 
 #include "platform/controls/super_bar.h"
 #include "platform/controls/super_bar_skin.h"
+#include "tests/unit/fake_repeat_timer.h"
 #include "windows/ids.h"
 
 #include <QKeyEvent>
@@ -19,25 +20,6 @@ namespace lansun::platform {
 namespace {
 
 using test::kPurple;
-
-struct FakeTimer : bar::RepeatTimer {
-    std::function<void()> onTimeout;
-    int interval = 0;
-    bool running = false;
-    void start(int ms) override
-    {
-        interval = ms;
-        running = true;
-    }
-    void stop() override { running = false; }
-    bool tick()
-    {
-        if (!running)
-            return false;
-        onTimeout();
-        return true;
-    }
-};
 
 constexpr int kBandY = 11;
 const QPoint kRightArrow(72, kBandY);
@@ -68,7 +50,7 @@ protected:
         bar = new SuperBar(props, QSize(80, 24), host.get(),
                            [this](std::int32_t e) { events.push_back(e); },
                            [this](std::function<void()> onTimeout) {
-                               auto t = std::make_unique<FakeTimer>();
+                               auto t = std::make_unique<lansun::test::FakeRepeatTimer>();
                                t->onTimeout = std::move(onTimeout);
                                timer = t.get();
                                return t;
@@ -82,7 +64,7 @@ protected:
 
     std::unique_ptr<test::PurpleHost> host;
     SuperBar* bar = nullptr;
-    FakeTimer* timer = nullptr;
+    lansun::test::FakeRepeatTimer* timer = nullptr;
     std::vector<int> events;
 };
 

@@ -1,6 +1,7 @@
 // The bar's reactions to mouse, keys and its repeat timer, with a timer the
 // test ticks by hand.
 #include "platform/controls/super_bar_state.h"
+#include "tests/unit/fake_repeat_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,40 +10,24 @@
 namespace lansun::bar {
 namespace {
 
-struct FakeTimer : RepeatTimer {
-    int interval = 0;
-    bool running = false;
-    void start(int ms) override
-    {
-        interval = ms;
-        running = true;
-    }
-    void stop() override { running = false; }
-};
-
 constexpr int kBandY = 11;
 constexpr int kLeftArrowX = 6;
 constexpr int kRightArrowX = 72;
 
 class BarStateTest : public ::testing::Test {
 protected:
-    FakeTimer timer;
+    test::FakeRepeatTimer timer;
     std::vector<int> events;
     BarState bar{Layout{}, 30, timer, [this](std::int32_t e) { events.push_back(e); }};
+
+    void SetUp() override { timer.onTimeout = [this] { bar.timeout(); }; }
 
     void click(int x, int y = kBandY)
     {
         bar.press(x, y);
         bar.release(x, y);
     }
-    // One timeout of whichever interval runs; false when the timer is stopped.
-    bool tick()
-    {
-        if (!timer.running)
-            return false;
-        bar.timeout();
-        return true;
-    }
+    bool tick() { return timer.tick(); }
 };
 
 TEST_F(BarStateTest, StartsAt30WithBothArrowsEnabled)
