@@ -1,6 +1,8 @@
 // Any bytes as the program's form files: up to three forms separated by NUL
 // bytes, read, checked and bound like the program's own.
+#include "platform/creatable.h"
 #include "platform/definition_reader.h"
+#include "windows/ids.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,15 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lansun::PictureResolver pictures = [](std::string_view name) -> lansun::Picture {
         return name == "poster.jpg" || name == "weapon.jpg" || name == "program.ico" ? picture : nullptr;
     };
-    std::optional<lansun::DefinitionSet> set = lansun::readDefinitions(forms, pictures, {0x010084});
+    const lansun::ReadLimits limits{lansun::idSerial(lansun::ids::kLastId)};
+    std::optional<lansun::DefinitionSet> set = lansun::readDefinitions(forms, pictures, limits);
     if (!set)
         return 0;
-    // What was accepted holds every invariant and can be bound or refused cleanly.
-    if (!lansun::checkInvariants(*set, {0x010084}).empty())
+    // What was accepted holds every invariant, can be judged creatable or not,
+    // and can be bound or refused cleanly.
+    if (!lansun::checkInvariants(*set, limits).empty())
         __builtin_trap();
-    for (const lansun::WindowDefinition& w : set->Windows)
+    for (const lansun::WindowDefinition& w : set->Windows) {
         if (w.Units.empty() || w.Units[0].TypeId != lansun::UnitTypeId::Window)
             __builtin_trap();
+        for (const lansun::UnitRecord& u : w.Units)
+            (void)lansun::isCreatable(u);
+    }
     lansun::bindHandlers(*set, handlers());
     return 0;
 }

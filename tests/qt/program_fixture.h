@@ -24,6 +24,10 @@ inline constexpr WindowId kStart = ids::kStartWindow;
 inline constexpr WindowId kNotice = ids::kNoticeWindow;
 inline constexpr WindowId kService = ids::kServiceWindow;
 
+// An end routine that counts its runs.
+inline int g_endRuns = 0;
+inline void countEnd() { ++g_endRuns; }
+
 // Takes the fatal-error box and the process end instead of showing and ending.
 struct FatalCapture {
     FatalCapture()

@@ -9,9 +9,6 @@ using namespace lansun::test;
 
 namespace {
 
-int g_endRuns = 0;
-void countEnd() { ++g_endRuns; }
-
 // The program's header with one thing changed.
 platform::ProgramDescription damaged(const std::function<void(platform::ProgramDescription&)>& change)
 {

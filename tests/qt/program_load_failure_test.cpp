@@ -10,9 +10,6 @@ using namespace lansun::test;
 
 namespace {
 
-int g_endRuns = 0;
-void countEnd() { ++g_endRuns; }
-
 // The program's header with one form replaced by an edited copy in `dir`.
 platform::ProgramDescription withFormEdit(const QTemporaryDir& dir, std::size_t form, const QString& from,
                                           const QString& to)

@@ -7,13 +7,6 @@
 using namespace lansun;
 using namespace lansun::test;
 
-namespace {
-
-int g_endRuns = 0;
-void countEnd() { ++g_endRuns; }
-
-} // namespace
-
 TEST_F(ProgramTest, ADiscardedSecondaryWindowEndsTheWaitAndGivesTheStartWindowBack)
 {
     for (const auto& [button, modal] : {std::pair{"按钮1", kNotice}, std::pair{"按钮2", kService}}) {
