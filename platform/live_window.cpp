@@ -46,6 +46,10 @@ constexpr int kFocusFallbackMs = 300;
 // How long a window waits for the window manager to announce its frame
 // before it is shown anyway and measured once mapped.
 constexpr std::chrono::milliseconds kFrameAnswerTimeout{200};
+// How often a shown window looks for its frame, and how many times once it is
+// on screen, where a window manager that frames windows has framed it.
+constexpr int kSettleIntervalMs = 10;
+constexpr int kSettleChecksOnScreen = 50;
 
 Qt::WindowFlags frameFlags(const WindowProperties& p, bool owned)
 {
@@ -107,6 +111,7 @@ LiveWindow* LiveWindow::create(std::shared_ptr<const DefinitionSet> definitions,
     Runtime& rt = runtime();
     ++rt.eventLock;
     auto* w = new LiveWindow(std::move(definitions), *definition, owner, parent);
+    desktop::askFrame(w); // answered while the controls are built
     const bool built = w->buildControls();
     --rt.eventLock;
     if (!built) {
@@ -260,16 +265,20 @@ void LiveWindow::showAndActivate()
 
 void LiveWindow::settleFrame(int attempt)
 {
-    // The frame is known only once the window manager has framed the window;
-    // until then keep asking, briefly. Then the outer rectangle is set to the
-    // defined size at the defined place.
+    // The frame is known only once the window manager has framed the window,
+    // which it has when it puts the window on screen: until then keep asking,
+    // however late that comes on a loaded machine (a frame given up on too
+    // early sizes the window as if it had none). Once on screen, briefly. Then
+    // the outer rectangle is set to the defined size at the defined place.
     const QWindow* handle = windowHandle();
     const QMargins m = handle ? handle->frameMargins() : QMargins();
-    if (m.isNull() && attempt < 50) {
+    const bool onScreen = handle && handle->isExposed();
+    const bool waitingForManager = !onScreen && isVisible() && !isMinimized();
+    if (m.isNull() && (waitingForManager || attempt < kSettleChecksOnScreen)) {
         QPointer<LiveWindow> self(this);
-        QTimer::singleShot(10, this, [self, attempt] {
+        QTimer::singleShot(kSettleIntervalMs, this, [self, attempt, onScreen] {
             if (self)
-                self->settleFrame(attempt + 1);
+                self->settleFrame(onScreen ? attempt + 1 : attempt);
         });
         return;
     }

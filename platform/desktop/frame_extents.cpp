@@ -1,13 +1,12 @@
 #include "platform/desktop/frame_extents.h"
 
-#include <QGuiApplication>
-#include <QWidget>
+#include "platform/desktop/xcb.h"
 
-#include <xcb/xcb.h>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -22,22 +21,42 @@ std::vector<std::pair<Qt::WindowFlags, QMargins>> g_known; // frame by window ki
 // once a window is mapped) is not asked again: every window would wait.
 bool g_managerSilent = false;
 
+// The one request sent and not yet read back.
+struct Pending {
+    QPointer<QWidget> window;
+    xcb_window_t id = XCB_WINDOW_NONE;
+    std::optional<QMargins> answerForTesting;
+};
+Pending g_pending;
+
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeDeleter>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+struct Atoms {
+    xcb_atom_t check, supported, request, extents;
+};
+
+const Atoms& atoms(xcb_connection_t* c)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> r(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    static const Atoms known = [c] {
+        const std::vector<xcb_atom_t> a = internAtoms(
+            c, {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+        return Atoms{a[0], a[1], a[2], a[3]};
+    }();
+    return known;
 }
 
-std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
+xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
                                       std::uint32_t maxLength)
 {
-    PropertyReply r(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, maxLength), nullptr));
+    return xcb_get_property(c, 0, w, name, type, 0, maxLength);
+}
+
+std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
+{
+    PropertyReply r(xcb_get_property_reply(c, cookie, nullptr));
     if (!r || r->format != 32)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
@@ -46,69 +65,87 @@ std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_a
 
 // An EWMH window manager names its check window on the root, and the check
 // window names itself; a stale property from a manager that left does not.
-bool managerOffers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
+bool managerOffers(xcb_connection_t* c, xcb_window_t root, const Atoms& a)
 {
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> onRoot = property32(c, root, check, XCB_ATOM_WINDOW, 1);
-    if (onRoot.empty() || property32(c, onRoot[0], check, XCB_ATOM_WINDOW, 1) != onRoot)
+    const auto onRootCookie = askProperty(c, root, a.check, XCB_ATOM_WINDOW, 1);
+    const auto supportedCookie = askProperty(c, root, a.supported, XCB_ATOM_ATOM, 4096);
+    const std::vector<std::uint32_t> onRoot = property32(c, onRootCookie);
+    const std::vector<std::uint32_t> supported = property32(c, supportedCookie);
+    if (onRoot.empty() || property32(c, askProperty(c, onRoot[0], a.check, XCB_ATOM_WINDOW, 1)) != onRoot)
         return false;
-    const std::vector<std::uint32_t> supported =
-        property32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    return std::find(supported.begin(), supported.end(), a.request) != supported.end();
 }
 
-std::optional<QMargins> requestFrameExtents(QWidget* window, std::chrono::milliseconds timeout)
-{
-    if (g_answerForTesting)
-        return g_answerForTesting(window);
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!managerOffers(c, root, request))
-        return std::nullopt;
-
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
-
-    // Read back with plain round trips rather than a local event loop: a loop
-    // would deliver clicks, timers and posted events to the program while a
-    // window is between its load and its first map.
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const std::vector<std::uint32_t> v = property32(c, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (v.size() == 4) // left, right, top, bottom
-            return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                            static_cast<int>(v[3]));
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-} // namespace
-
-std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds timeout)
+std::optional<QMargins> knownFrame(const QWidget* window)
 {
     const Qt::WindowFlags kind = window->windowFlags();
     for (const auto& [k, frame] : g_known)
         if (k == kind)
             return frame;
+    return std::nullopt;
+}
+
+std::optional<QMargins> readAnswer(xcb_window_t id, std::chrono::milliseconds timeout)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return std::nullopt;
+    // Read back with plain round trips rather than a local event loop: a loop
+    // would deliver clicks, timers and posted events to the program while a
+    // window is between its load and its first map.
+    const xcb_atom_t extents = atoms(c).extents;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::vector<std::uint32_t> v =
+            property32(c, askProperty(c, id, extents, XCB_ATOM_CARDINAL, 4));
+        if (v.size() == 4) // left, right, top, bottom
+            return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                            static_cast<int>(v[3]));
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+}
+
+} // namespace
+
+void askFrame(QWidget* window)
+{
+    if (g_managerSilent || knownFrame(window) || (g_pending.window == window && window))
+        return;
+    if (g_answerForTesting) {
+        g_pending = {window, XCB_WINDOW_NONE, g_answerForTesting(window)};
+        return;
+    }
+    xcb_connection_t* c = x11Connection();
+    const xcb_window_t root =
+        c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    if (!c || !managerOffers(c, root, atoms(c))) {
+        g_managerSilent = true; // nobody to ask
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atoms(c).request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    g_pending = {window, id, std::nullopt};
+}
+
+std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds timeout)
+{
+    if (const std::optional<QMargins> known = knownFrame(window))
+        return known;
+    askFrame(window);
     if (g_managerSilent)
         return std::nullopt;
-    const std::optional<QMargins> answer = requestFrameExtents(window, timeout);
+    const Pending asked = std::exchange(g_pending, {});
+    const std::optional<QMargins> answer =
+        asked.id == XCB_WINDOW_NONE ? asked.answerForTesting : readAnswer(asked.id, timeout);
     if (answer)
         rememberFrame(window, *answer);
     else
@@ -132,6 +169,7 @@ void setFrameExtentsForTesting(std::function<std::optional<QMargins>(QWidget*)> 
     g_answerForTesting = std::move(answer);
     g_known.clear();
     g_managerSilent = false;
+    g_pending = {};
 }
 
 } // namespace lansun::platform::desktop

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -20,10 +21,8 @@ void addStates(QWidget* window, std::initializer_list<const char*> names)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> atoms;
-    for (const char* name : names)
-        if (const xcb_atom_t a = internAtom(c, name); a != XCB_ATOM_NONE)
-            atoms.push_back(a);
+    std::vector<xcb_atom_t> atoms = internAtoms(c, names);
+    atoms.erase(std::remove(atoms.begin(), atoms.end(), static_cast<xcb_atom_t>(XCB_ATOM_NONE)), atoms.end());
     if (state == XCB_ATOM_NONE || atoms.empty())
         return;
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(atoms.size()),
@@ -49,8 +48,10 @@ void removeTitle(QWidget* window)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"})
-        if (const xcb_atom_t a = internAtom(c, name); a != XCB_ATOM_NONE)
+    // The two older names are predefined atoms; only the other two are asked for.
+    const std::vector<xcb_atom_t> named = internAtoms(c, {"_NET_WM_NAME", "_NET_WM_ICON_NAME"});
+    for (const xcb_atom_t a : {xcb_atom_t{XCB_ATOM_WM_NAME}, xcb_atom_t{XCB_ATOM_WM_ICON_NAME}, named[0], named[1]})
+        if (a != XCB_ATOM_NONE)
             xcb_delete_property(c, id, a);
     xcb_flush(c);
 }

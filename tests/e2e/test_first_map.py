@@ -2,6 +2,9 @@
 before the program starts, no window shows another client size or frame
 rectangle between its first map and its closing."""
 
+import os
+import signal
+import time
 import unittest
 
 import layout
@@ -48,6 +51,30 @@ class FirstMap(unittest.TestCase):
             for win, (title, state) in final.items():
                 with self.subTest(window=title):
                     self.assertEqual(seen.get(win), [state])
+
+
+class LateWindowManager(unittest.TestCase):
+    def test_a_window_framed_late_still_gets_its_defined_rectangle(self):
+        """openbox stopped while NoticeWindow loads, for longer than the program
+        waits for its answer and for its frame: the window is framed only once
+        openbox runs again, and must still settle at its defined outer rectangle."""
+        with Session() as s:
+            wm = next(p for p in s.procs if os.path.basename(p.args[0]) == "openbox")
+            start = s.wait_window(START_TITLE)
+            s.wait_settled(start)
+            s.wait_active(start)
+            # By keyboard: a stopped openbox would hold a click in its button grab.
+            s.key(*["Tab"] * 9)  # from 多功能条1 to 按钮1
+            os.kill(wm.pid, signal.SIGSTOP)
+            try:
+                s.key("Return")
+                time.sleep(1.5)
+            finally:
+                os.kill(wm.pid, signal.SIGCONT)
+            win = s.wait_window(NOTICE_TITLE)
+            s.wait_settled(win)
+            width, height = layout.OUTER_SIZE[NOTICE_TITLE]
+            self.assertEqual(s.frame(win), Rect(*layout.centred(width, height), width, height))
 
 
 if __name__ == "__main__":

@@ -57,6 +57,8 @@ protected:
         ASSERT_FALSE(frame.isNull()) << "the platform draws no frame: nothing to announce";
         platform::desktop::setFrameExtentsForTesting([this](QWidget* w) {
             asked.push_back(w->windowTitle().toStdString());
+            const auto* live = qobject_cast<platform::LiveWindow*>(w);
+            controlsBuiltWhenAsked.push_back(!live || live->control(1));
             return answer();
         });
         ProgramTest::SetUp();
@@ -84,6 +86,7 @@ protected:
     QMargins frame;
     Sizes sizes;
     std::vector<std::string> asked;
+    std::vector<bool> controlsBuiltWhenAsked;
 };
 
 TEST_F(AnnouncedFrame, WindowsAreShownAndFirstPaintedAtTheirFinalClientSize)
@@ -102,6 +105,12 @@ TEST_F(AnnouncedFrame, EachKindOfWindowAsksOnce)
     }
     // The two secondary windows are framed alike: the first one's answer serves both.
     EXPECT_EQ(asked, (std::vector<std::string>{startTitle, "提示：请更新最新版进行游戏体验"}));
+}
+
+TEST_F(AnnouncedFrame, IsAskedBeforeTheControlsAreBuiltSoThatTheAnswerComesMeanwhile)
+{
+    whileModal("按钮1", kNotice, [](platform::LiveWindow*) {});
+    EXPECT_EQ(controlsBuiltWhenAsked, (std::vector<bool>{false, false}));
 }
 
 class SilentManager : public AnnouncedFrame {
