@@ -102,6 +102,18 @@ void ownerDestroyed()
             w->discard();
 }
 
+// The owner's native window is made at the first owned load, not at start,
+// where nothing needs it yet.
+QWidget* nativeOwner()
+{
+    QWidget* owner = g_runtime.ownerWindow;
+    if (!owner->internalWinId()) {
+        owner->winId();
+        desktop::removeTitle(owner); // the toolkit names every window
+    }
+    return owner;
+}
+
 void deleteDiscarded()
 {
     ++g_runtime.eventLock;
@@ -158,8 +170,6 @@ void InitializeRuntime(const ProgramDescription& description)
     // the windows it owns out of the task bar.
     if (!g_runtime.ownerWindow) {
         g_runtime.ownerWindow = new QWidget(nullptr, Qt::Tool);
-        g_runtime.ownerWindow->winId();
-        desktop::removeTitle(g_runtime.ownerWindow); // the toolkit names every window
         desktop::watchOutsideDestruction(g_runtime.ownerWindow, &ownerDestroyed);
     }
     startLibraries(description);
@@ -200,7 +210,7 @@ bool loadWindow(WindowId id, LiveWindow* parent, bool modal)
         return true;
     }
     const bool owned = modal && !parent && rt.description && rt.description->BuildKind != 0;
-    QPointer<LiveWindow> w = LiveWindow::create(rt.definitions, id, owned ? rt.ownerWindow : nullptr, parent);
+    QPointer<LiveWindow> w = LiveWindow::create(rt.definitions, id, owned ? nativeOwner() : nullptr, parent);
     if (!w)
         return false;
     if (w->definition().window().visible())
