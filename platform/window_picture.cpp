@@ -16,7 +16,7 @@ void WindowPicture::decode(int depth, qreal ratio)
     if (decoded_)
         return;
     decoded_ = true;
-    average_ = depth > 16;
+    average_ = averagesWhenScaling(depth);
     if (mode_ == WindowPictureMode::Tiled || !average_) {
         image_ = decodeToQImage(picture_);
         size_ = image_.size();
@@ -29,10 +29,7 @@ void WindowPicture::decode(int depth, qreal ratio)
 
 const QPixmap& WindowPicture::scaled(QSize pixels)
 {
-    if (scaled_.size() != pixels)
-        scaled_ = QPixmap::fromImage(image_.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                   average_ ? Qt::SmoothTransformation : Qt::FastTransformation));
-    return scaled_;
+    return scaled_.of(image_, pixels, average_);
 }
 
 } // namespace lansun::platform

@@ -2,10 +2,10 @@
 // until the window goes, and scaled once per drawn size.
 #pragma once
 
+#include "platform/scaled_copy.h"
 #include "windows/model.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 
 namespace lansun::platform {
@@ -35,7 +35,7 @@ private:
     bool average_ = true;
     QImage image_; // possibly decoded at a reduced scale
     QSize size_;
-    QPixmap scaled_;
+    ScaledCopy scaled_;
 };
 
 } // namespace lansun::platform

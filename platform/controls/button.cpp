@@ -4,7 +4,7 @@
 #include "platform/controls/focus_rect.h"
 #include "platform/controls/logical_pixels.h"
 #include "platform/controls/text_layout.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 #include "platform/controls/window_keys.h"
 
 #include <QPushButton>

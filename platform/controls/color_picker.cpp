@@ -2,7 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/controls/logical_pixels.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,8 +132,8 @@ void ColorPicker::focusOutEvent(QFocusEvent* event)
 void ColorPicker::openPalette()
 {
     // Built afresh at every opening, from the colour of this moment.
-    palette_ = new ColorPalettePopup(this, colour_, dialog_,
-                                     [this](ColorPalettePopup::Outcome outcome, Colour colour) {
+    palette_ = new ColourPalettePopup(this, colour_, dialog_,
+                                     [this](ColourPalettePopup::Outcome outcome, Colour colour) {
                                          paletteFinished(outcome, colour);
                                      });
     pushed_ = true;
@@ -141,14 +141,14 @@ void ColorPicker::openPalette()
     palette_->popUp();
 }
 
-void ColorPicker::paletteFinished(ColorPalettePopup::Outcome outcome, Colour colour)
+void ColorPicker::paletteFinished(ColourPalettePopup::Outcome outcome, Colour colour)
 {
     palette_ = nullptr; // it deletes itself
     pushed_ = false;
-    if (outcome == ColorPalettePopup::Outcome::Chosen)
+    if (outcome == ColourPalettePopup::Outcome::Chosen)
         colour_ = colour;
     update();
-    if (outcome != ColorPalettePopup::Outcome::Cancelled && sink_)
+    if (outcome != ColourPalettePopup::Outcome::Cancelled && sink_)
         sink_(kEventColourChosen);
 }
 

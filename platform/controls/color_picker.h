@@ -2,7 +2,7 @@
 // a drop-down arrow that opens the colour palette.
 #pragma once
 
-#include "platform/controls/color_palette_popup.h"
+#include "platform/controls/colour_palette_popup.h"
 #include "platform/controls/control.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ public:
     Colour colour() const { return colour_; }
     bool arrowPushed() const { return pushed_; }
     // The open palette, or null.
-    ColorPalettePopup* palettePopup() const { return palette_; }
+    ColourPalettePopup* palettePopup() const { return palette_; }
 
     // Where the parts lie, for painting and tests.
     QRect arrowRect() const;
@@ -38,14 +38,14 @@ protected:
 private:
     void paintFace(QPainter& painter);
     void openPalette();
-    void paletteFinished(ColorPalettePopup::Outcome outcome, Colour colour);
+    void paletteFinished(ColourPalettePopup::Outcome outcome, Colour colour);
 
     Colour colour_;
     EventSink sink_;
     ColourDialog dialog_;
     bool pressed_ = false; // the left button went down on the picker
     bool pushed_ = false;  // the arrow is drawn pushed
-    QPointer<ColorPalettePopup> palette_;
+    QPointer<ColourPalettePopup> palette_;
 };
 
 } // namespace lansun::platform

@@ -4,7 +4,7 @@
 #include "platform/colour.h"
 #include "platform/controls/control.h"
 #include "platform/controls/logical_pixels.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 #include "platform/controls/window_keys.h"
 
 #include <QApplication>

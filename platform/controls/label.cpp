@@ -3,7 +3,7 @@
 #include "platform/colour.h"
 #include "platform/controls/control.h"
 #include "platform/controls/text_layout.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 
 #include <QPainter>
 #include <QWidget>

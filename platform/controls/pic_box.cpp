@@ -1,12 +1,12 @@
 // PicBox: its back colour, then its picture at own size, stretched, or
-// centred and shrunk. The picture is decoded once; the scaled copy is kept
-// for the box's size so that repaints do not scale again.
+// centred and shrunk. The picture is decoded once.
 #include "platform/colour.h"
 #include "platform/controls/control.h"
 #include "platform/controls/logical_pixels.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 #include "platform/geometry.h"
 #include "platform/qt_image.h"
+#include "platform/scaled_copy.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,8 +46,13 @@ protected:
         // Scaled pictures are scaled to the device pixels they cover.
         const qreal ratio = painter.deviceTransform().m11();
         const auto drawScaled = [&](const QRect& target) {
-            const QImage& scaled = scaledTo((QSizeF(target.size()) * ratio).toSize());
-            painter.drawImage(QRectF(target), scaled, QRectF(scaled.rect()));
+            const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+            if (pixels == picture_.size()) {
+                painter.drawImage(QRectF(target), picture_, QRectF(picture_.rect()));
+                return;
+            }
+            const QPixmap& scaled = scaled_.of(picture_, pixels, averagesWhenScaling(depth()));
+            painter.drawPixmap(QRectF(target), scaled, QRectF(scaled.rect()));
         };
         switch (displayMode_) {
         case DisplayMode::Stretched:
@@ -68,20 +73,8 @@ protected:
     }
 
 private:
-    const QImage& scaledTo(QSize size)
-    {
-        if (size == picture_.size())
-            return picture_;
-        if (scaled_.isNull() || scaled_.size() != size) {
-            // Averaging only pays on a deep display; else keep one source pixel each.
-            const Qt::TransformationMode mode = depth() > 16 ? Qt::SmoothTransformation : Qt::FastTransformation;
-            scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, mode);
-        }
-        return scaled_;
-    }
-
     QImage picture_;
-    QImage scaled_;
+    ScaledCopy scaled_;
     DisplayMode displayMode_;
     Colour backColour_;
     bool sunken_;

@@ -1,7 +1,7 @@
 #include "platform/controls/super_bar.h"
 
 #include "platform/controls/super_bar_skin.h"
-#include "platform/controls/unit_widget.h"
+#include "platform/controls/common_fields.h"
 
 #include <QBitmap>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // beneath it: the window, the picker, the palette and the dialog go away
 // inside that loop, and every frame the loop returns to must notice.
 #include "program_fixture.h"
-#include "panel_test_support.h"
+#include "picker_and_bar_support.h"
 
 #include "platform/controls/color_picker.h"
 
@@ -17,7 +17,7 @@ TEST_F(ProgramTest, ClosingStartWindowWhileTheColourDialogRuns)
     auto* picker = qobject_cast<platform::ColorPicker*>(control(start, "颜色选择器1"));
     ASSERT_TRUE(picker);
     platform::test::clickAt(picker, QPoint(40, 12));
-    platform::ColorPalettePopup* popup = picker->palettePopup();
+    platform::ColourPalettePopup* popup = picker->palettePopup();
     ASSERT_TRUE(popup);
     const palette::Box more = palette::Layout::more();
     const QPoint at(more.x + more.width / 2, more.y + more.height / 2);

@@ -1,7 +1,7 @@
 // The colour picker and its palette on a purple window: the face, opening
 // by the mouse only, choosing, cancelling, the marks, the keys, the colour
 // dialog (through its seam) and the palette's place on the screen.
-#include "panel_test_support.h"
+#include "picker_and_bar_support.h"
 
 #include "platform/controls/color_picker.h"
 #include "windows/ids.h"
@@ -58,10 +58,10 @@ protected:
         host->activateWindow();
     }
 
-    ColorPalettePopup* open()
+    ColourPalettePopup* open()
     {
         test::clickAt(picker, QPoint(40, 12));
-        ColorPalettePopup* popup = picker->palettePopup();
+        ColourPalettePopup* popup = picker->palettePopup();
         if (popup)
             (void)QTest::qWaitForWindowExposed(popup);
         return popup;
@@ -72,7 +72,7 @@ protected:
 
     void chooseEntry(int entry)
     {
-        ColorPalettePopup* popup = open();
+        ColourPalettePopup* popup = open();
         ASSERT_NE(popup, nullptr);
         const QPoint at = centreOf(entry == kMoreColours ? Layout::more() : Layout::cell(entry));
         test::moveTo(popup, at);
@@ -140,7 +140,7 @@ TEST_F(ColorPickerTest, PressTakesFocusAndPushesReleaseOpens)
     EXPECT_EQ(picker->palettePopup(), nullptr);
     EXPECT_NE(picker->grab(picker->arrowRect()).toImage(), up);
     test::releaseAt(picker, QPoint(-300, -30)); // wherever the pointer is
-    ColorPalettePopup* popup = picker->palettePopup();
+    ColourPalettePopup* popup = picker->palettePopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     // A window of its own that grabs nothing, so that the desktop keeps working.
@@ -165,7 +165,7 @@ TEST_F(ColorPickerTest, NoKeyOpensThePalette)
 
 TEST_F(ColorPickerTest, PaletteShowsTheCellsAndMarksBlackAsChosen)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     const QImage img = popup->grab().toImage();
     for (int i = 0; i < palette::kColourCount; ++i) {
@@ -201,7 +201,7 @@ TEST_F(ColorPickerTest, PaletteShowsTheCellsAndMarksBlackAsChosen)
 
 TEST_F(ColorPickerTest, EscapeCancelsLeavingBlack)
 {
-    QPointer<ColorPalettePopup> popup = open();
+    QPointer<ColourPalettePopup> popup = open();
     ASSERT_TRUE(popup);
     test::keyTo(picker, Qt::Key_Escape);
     EXPECT_EQ(picker->palettePopup(), nullptr);
@@ -256,7 +256,7 @@ TEST_F(ColorPickerTest, ClickOnAnyWindowOfTheProgramCancelsWithoutClickingIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPointer<ColorPalettePopup> popup = open();
+        QPointer<ColourPalettePopup> popup = open();
         ASSERT_TRUE(popup);
         c.click();
         EXPECT_EQ(picker->palettePopup(), nullptr);
@@ -273,7 +273,7 @@ TEST_F(ColorPickerTest, ClickOnAnyWindowOfTheProgramCancelsWithoutClickingIt)
 
 TEST_F(ColorPickerTest, KeysAreThePalettesWhicheverWindowOfTheProgramTheyReach)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     test::keyTo(popup, Qt::Key_Down); // the palette's own window
     EXPECT_EQ(popup->highlighted(), kMoreColours);
@@ -286,7 +286,7 @@ TEST_F(ColorPickerTest, KeysAreThePalettesWhicheverWindowOfTheProgramTheyReach)
 
 TEST_F(ColorPickerTest, PressInsideReleaseOutsideCancels)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     const QPoint red = centreOf(Layout::cell(12));
     test::moveTo(popup, red);
@@ -308,7 +308,7 @@ TEST_F(ColorPickerTest, ChoosingRedSetsTheSwatchAndIsMarkedNextTime)
     const QImage img = picker->grab().toImage();
     EXPECT_EQ(img.pixelColor(picker->swatchRect().center()), QColor(255, 0, 0));
 
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->chosenMark(), 12);
     const QImage pal = popup->grab().toImage();
@@ -320,7 +320,7 @@ TEST_F(ColorPickerTest, ChoosingRedSetsTheSwatchAndIsMarkedNextTime)
 
 TEST_F(ColorPickerTest, HoverHighlightsAndNoEntryKeepsTheHighlight)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     test::moveTo(popup, centreOf(Layout::cell(5)));
     EXPECT_EQ(popup->highlighted(), 5);
@@ -354,7 +354,7 @@ TEST_F(ColorPickerTest, HighlightOnTheChosenEntryIsDrawnAroundTheChosenMark)
             chooseEntry(kMoreColours);
             QTRY_COMPARE(picker->colour(), *c.colour);
         }
-        ColorPalettePopup* popup = open();
+        ColourPalettePopup* popup = open();
         ASSERT_NE(popup, nullptr);
         for (const Qt::Key key : c.keys)
             test::keyTo(picker, key);
@@ -376,7 +376,7 @@ TEST_F(ColorPickerTest, HighlightOnTheChosenEntryIsDrawnAroundTheChosenMark)
 
 TEST_F(ColorPickerTest, ToolTipNamesTheCell)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     const QPoint at = centreOf(Layout::cell(12));
     QHelpEvent help(QEvent::ToolTip, at, popup->mapToGlobal(at));
@@ -401,7 +401,7 @@ TEST_F(ColorPickerTest, EnterRightAfterOpeningClosesUnchangedWithEvent)
 
 TEST_F(ColorPickerTest, ClickInsideBeforeHoveringAnEntryChoosesNothing)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     test::clickAt(popup, QPoint(1, 1)); // the edge: no entry
     EXPECT_EQ(picker->palettePopup(), nullptr);
@@ -411,7 +411,7 @@ TEST_F(ColorPickerTest, ClickInsideBeforeHoveringAnEntryChoosesNothing)
 
 TEST_F(ColorPickerTest, ArrowKeysNavigateAndEnterChooses)
 {
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     test::keyTo(picker, Qt::Key_Up);
     EXPECT_EQ(popup->highlighted(), kMoreColours);
@@ -439,14 +439,14 @@ TEST_F(ColorPickerTest, CustomColourFromTheDialogMarksOtherColoursNextTime)
     QTRY_COMPARE(picker->colour(), 0x123456u);
     EXPECT_EQ(dialogInitial, 0x0000ffu); // the colour at the palette's opening
     ASSERT_NE(dialogOwner, nullptr);
-    EXPECT_TRUE(qobject_cast<ColorPalettePopup*>(dialogOwner));
+    EXPECT_TRUE(qobject_cast<ColourPalettePopup*>(dialogOwner));
     EXPECT_FALSE(dialogOwnerWasPopup); // so that the dialog can take the input
     EXPECT_TRUE(dialogOwnerVisible);
     EXPECT_EQ(picker->palettePopup(), nullptr);
     EXPECT_EQ(events, (std::vector<int>{0}));
     EXPECT_EQ(picker->grab().toImage().pixelColor(picker->swatchRect().center()), QColor(0x56, 0x34, 0x12));
 
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->chosenMark(), kMoreColours);
     const palette::Box more = Layout::more();
@@ -486,7 +486,7 @@ TEST_F(ColorPickerTest, NearTheBottomOfTheScreenThePaletteIsShiftedUp)
     picker->move(336, 30);
     const QPoint wanted = picker->mapToGlobal(QPoint(0, 24));
     ASSERT_GT(wanted.y() + Layout::kHeight, screen.bottom() + 1);
-    ColorPalettePopup* popup = open();
+    ColourPalettePopup* popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->geometry().bottom(), screen.bottom());
     EXPECT_EQ(popup->x(), wanted.x()); // fits sideways: not moved
@@ -515,7 +515,7 @@ protected:
     void chooseMoreAndAnswer(std::function<void(QColorDialog*)> answer)
     {
         test::clickAt(picker, QPoint(40, 12));
-        ColorPalettePopup* popup = picker->palettePopup();
+        ColourPalettePopup* popup = picker->palettePopup();
         ASSERT_NE(popup, nullptr);
         const QPoint at = centreOf(Layout::more());
         test::moveTo(popup, at);
@@ -551,7 +551,7 @@ TEST_F(ToolkitDialogTest, ConfirmedColourIsTaken)
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         test::clickAt(ok, ok->rect().center());
     });
-    EXPECT_TRUE(qobject_cast<ColorPalettePopup*>(dialogParent));
+    EXPECT_TRUE(qobject_cast<ColourPalettePopup*>(dialogParent));
     EXPECT_TRUE(paletteShown);
     EXPECT_EQ(initial, QColor(255, 0, 0));
     EXPECT_EQ(picker->colour(), 0x563412u);

@@ -1,4 +1,4 @@
-#include "platform/controls/color_palette_popup.h"
+#include "platform/controls/colour_palette_popup.h"
 
 #include "platform/colour.h"
 #include "platform/desktop/foreign_focus.h"
@@ -50,7 +50,7 @@ void drawThinEdge(QPainter& p, const QRect& r, const QPalette& pal, bool sunken)
 
 } // namespace
 
-ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished)
+ColourPalettePopup::ColourPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished)
     : QWidget(picker, Qt::Tool | Qt::FramelessWindowHint),
       picker_(picker),
       current_(current),
@@ -75,7 +75,7 @@ ColorPalettePopup::ColorPalettePopup(QWidget* picker, Colour current, ColourDial
     });
 }
 
-void ColorPalettePopup::popUp()
+void ColourPalettePopup::popUp()
 {
     const QPoint wanted = picker_->mapToGlobal(QPoint(0, picker_->height()));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -91,7 +91,7 @@ void ColorPalettePopup::popUp()
     setFocus(Qt::PopupFocusReason);
 }
 
-bool ColorPalettePopup::event(QEvent* event)
+bool ColourPalettePopup::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
@@ -106,7 +106,7 @@ bool ColorPalettePopup::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool ColorPalettePopup::eventFilter(QObject* watched, QEvent* event)
+bool ColourPalettePopup::eventFilter(QObject* watched, QEvent* event)
 {
     // What reaches the program's other windows, before any of their widgets sees it.
     if (!watched->isWindowType() || watched == windowHandle())
@@ -114,7 +114,7 @@ bool ColorPalettePopup::eventFilter(QObject* watched, QEvent* event)
     return filterOwnWindow(static_cast<QWindow*>(watched), event);
 }
 
-bool ColorPalettePopup::filterOwnWindow(QWindow* window, QEvent* event)
+bool ColourPalettePopup::filterOwnWindow(QWindow* window, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
@@ -154,7 +154,7 @@ bool ColorPalettePopup::filterOwnWindow(QWindow* window, QEvent* event)
     }
 }
 
-void ColorPalettePopup::paintEvent(QPaintEvent*)
+void ColourPalettePopup::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPalette& pal = palette();
@@ -191,7 +191,7 @@ void ColorPalettePopup::paintEvent(QPaintEvent*)
     p.drawText(more, Qt::AlignCenter, QStringLiteral("其它颜色..."));
 }
 
-void ColorPalettePopup::hover(QPoint at)
+void ColourPalettePopup::hover(QPoint at)
 {
     const int entry = palette::entryAt(at.x(), at.y());
     if (entry != palette::kNoEntry && entry != highlighted_) {
@@ -200,19 +200,19 @@ void ColorPalettePopup::hover(QPoint at)
     }
 }
 
-void ColorPalettePopup::mousePressEvent(QMouseEvent* event)
+void ColourPalettePopup::mousePressEvent(QMouseEvent* event)
 {
     if (phase_ == Phase::Open)
         hover(event->position().toPoint());
 }
 
-void ColorPalettePopup::mouseMoveEvent(QMouseEvent* event)
+void ColourPalettePopup::mouseMoveEvent(QMouseEvent* event)
 {
     if (phase_ == Phase::Open)
         hover(event->position().toPoint());
 }
 
-void ColorPalettePopup::mouseReleaseEvent(QMouseEvent* event)
+void ColourPalettePopup::mouseReleaseEvent(QMouseEvent* event)
 {
     if (phase_ != Phase::Open || event->button() != Qt::LeftButton)
         return;
@@ -222,7 +222,7 @@ void ColorPalettePopup::mouseReleaseEvent(QMouseEvent* event)
         finish(Outcome::Cancelled, current_);
 }
 
-void ColorPalettePopup::keyPressEvent(QKeyEvent* event)
+void ColourPalettePopup::keyPressEvent(QKeyEvent* event)
 {
     if (phase_ != Phase::Open)
         return;
@@ -253,7 +253,7 @@ void ColorPalettePopup::keyPressEvent(QKeyEvent* event)
     update();
 }
 
-void ColorPalettePopup::hideEvent(QHideEvent* event)
+void ColourPalettePopup::hideEvent(QHideEvent* event)
 {
     // Hidden by something other than its own ending, e.g. closed from outside.
     if (phase_ == Phase::Open)
@@ -261,14 +261,14 @@ void ColorPalettePopup::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void ColorPalettePopup::switchedAway()
+void ColourPalettePopup::switchedAway()
 {
     // Switching to another application cancels, but not while the dialog is up.
     if (phase_ == Phase::Open)
         finish(Outcome::Cancelled, current_);
 }
 
-void ColorPalettePopup::chooseHighlighted()
+void ColourPalettePopup::chooseHighlighted()
 {
     if (highlighted_ == palette::kNoEntry) {
         finish(Outcome::ChosenNothing, current_);
@@ -276,17 +276,17 @@ void ColorPalettePopup::chooseHighlighted()
         phase_ = Phase::Dialog;
         // Later, from the event loop, so that the click or key that chose it
         // has been handled before the dialog's own loop runs.
-        QMetaObject::invokeMethod(this, &ColorPalettePopup::runDialog, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ColourPalettePopup::runDialog, Qt::QueuedConnection);
     } else {
         finish(Outcome::Chosen, palette::kColours[highlighted_].value);
     }
 }
 
-void ColorPalettePopup::runDialog()
+void ColourPalettePopup::runDialog()
 {
     if (phase_ != Phase::Dialog)
         return; // cancelled before the dialog could open
-    QPointer<ColorPalettePopup> self(this);
+    QPointer<ColourPalettePopup> self(this);
     const std::optional<Colour> colour = dialog_ ? dialog_(this, current_) : std::nullopt;
     if (!self)
         return;
@@ -296,7 +296,7 @@ void ColorPalettePopup::runDialog()
         finish(Outcome::Cancelled, current_);
 }
 
-void ColorPalettePopup::finish(Outcome outcome, Colour colour)
+void ColourPalettePopup::finish(Outcome outcome, Colour colour)
 {
     if (phase_ == Phase::Done)
         return;

@@ -1,4 +1,4 @@
-#include "platform/controls/palette_navigation.h"
+#include "platform/controls/palette_geometry.h"
 
 #include <algorithm>
 

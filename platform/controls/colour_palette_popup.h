@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/controls/colour_dialog.h"
-#include "platform/controls/palette_navigation.h"
+#include "platform/controls/palette_geometry.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class QWindow;
 
 namespace lansun::platform {
 
-class ColorPalettePopup : public QWidget {
+class ColourPalettePopup : public QWidget {
     Q_OBJECT
 public:
     enum class Outcome {
@@ -27,7 +27,7 @@ public:
 
     // current: the picker's colour at opening; marks the chosen entry and
     // starts the colour dialog.
-    ColorPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished);
+    ColourPalettePopup(QWidget* picker, Colour current, ColourDialog dialog, Finished finished);
 
     // Shows the palette below the picker, inside the primary screen. The
     // palette deletes itself once it has ended.

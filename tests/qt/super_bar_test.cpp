@@ -1,7 +1,7 @@
 // The skinned bar on a purple window: its pixels, the mouse passing through
 // where it is absent, arrows with a hand-ticked repeat timer, the track, the
 // thumb and the keys.
-#include "panel_test_support.h"
+#include "picker_and_bar_support.h"
 
 #include "platform/controls/super_bar.h"
 #include "platform/controls/super_bar_skin.h"

@@ -1,5 +1,5 @@
 // The palette's colour table, layout, hit testing, arrow keys and placement.
-#include "platform/controls/palette_navigation.h"
+#include "platform/controls/palette_geometry.h"
 
 #include <gtest/gtest.h>
 
