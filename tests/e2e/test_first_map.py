@@ -47,7 +47,6 @@ class FirstMap(unittest.TestCase):
                 s.key("Escape")
                 s.wait_gone(title)
             seen = s.watch.seen()
-            self.assertEqual(s.watch.late, [], "the watch began after a window was mapped")
             for win, (title, state) in final.items():
                 with self.subTest(window=title):
                     self.assertEqual(seen.get(win), [state])

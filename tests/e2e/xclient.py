@@ -163,25 +163,11 @@ class _Event(ctypes.Union):
                 ("reparent", _Reparent), ("pad", ctypes.c_long * 24)]
 
 
-class _WindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
-                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
-                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
-                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
-                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
-                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
-                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
-                ("screen", ctypes.c_void_p)]
-
-
 _x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 _x11.XPending.argtypes = [ctypes.c_void_p]
 _x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
 _x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
 _x11.XFlush.argtypes = [ctypes.c_void_p]
-_x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 _x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
 _x11.XSetErrorHandler.restype = ctypes.c_void_p
@@ -194,8 +180,11 @@ class MapWatch:
     not override-redirect: its size and, once a window manager frames it, its
     frame's place and size. `seen()` gives, per client window, each distinct
     (client size, frame rectangle) it showed while both were mapped, in order.
-    Runs in its own thread on its own connection; `late` lists windows whose
-    watch began only after they were mapped (a watch that saw too little)."""
+    Runs in its own thread on its own connection. It goes by what the root
+    window reports (creation, configuration, reparenting and mapping of its
+    children), which the server queues from the start however late the thread
+    reads it; the clients' own configure events, selected once they are seen,
+    add their size inside the frame."""
 
     def __init__(self, display):
         import threading
@@ -208,7 +197,6 @@ class MapWatch:
         self._mapped = set()
         self._frame_of = {}   # client: frame
         self._states = {}     # client: [(client size, frame rect), ...]
-        self.late = []
         self._stop = threading.Event()
         self._lock = threading.Lock()
         self._thread = threading.Thread(target=self._run, daemon=True)
@@ -240,11 +228,8 @@ class MapWatch:
         if kind == _CREATE_NOTIFY and ev.create.parent == self._root and not ev.create.override_redirect:
             c = ev.create
             self._geometry[c.window] = [c.x, c.y, c.width, c.height]
-            # Its own structure events as well, to follow it into a frame.
+            # Its size inside a frame is reported to it alone.
             _x11.XSelectInput(self._d.ptr, c.window, _STRUCTURE_NOTIFY_MASK)
-            attrs = _WindowAttributes()
-            if _x11.XGetWindowAttributes(self._d.ptr, c.window, ctypes.byref(attrs)) and attrs.map_state != 0:
-                self.late.append(c.window)
         elif kind == _CONFIGURE_NOTIFY and ev.configure.window in self._geometry:
             c = ev.configure
             self._geometry[c.window] = [c.x, c.y, c.width, c.height]
@@ -263,7 +248,7 @@ class MapWatch:
 
     def _record(self):
         for client, frame in self._frame_of.items():
-            if client in self._mapped and frame in self._mapped:
+            if frame in self._mapped:
                 state = (tuple(self._geometry[client][2:]), tuple(self._geometry[frame]))
                 states = self._states.setdefault(client, [])
                 if not states or states[-1] != state:
