@@ -2,10 +2,8 @@
 // widgets: the same texts, pictures, colours, fonts, places and sizes, and
 // none of the program's platform. Ended after its first paint, as the
 // program's start is.
-#include "bench/first_paint_exit.h"
-#include "bench/proc_stats.h"
 #include "bench/skin_scroll_bar.h"
-#include "platform/look.h"
+#include "bench/toolkit_peer.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -15,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+
+#include <memory>
 
 namespace {
 
@@ -131,21 +131,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    const std::int64_t mainStart = lansun::bench::monotonicNs();
-    lansun::bench::markPhase(nullptr);
-    {
-        QApplication app(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        lansun::platform::applyDesktopLook(app);
-        lansun::bench::markPhase("app");
-        StartWindow window;
-        window.show();
-        lansun::bench::markPhase("load");
-        // LANSUN_BENCH_STAY keeps the window open, to look at it.
-        if (!qEnvironmentVariableIsSet("LANSUN_BENCH_STAY"))
-            new lansun::bench::FirstPaintExit(&window, mainStart);
-        QApplication::exec();
-    }
-    lansun::bench::reportExit();
-    return 0;
+    return lansun::bench::runToolkitPeer(argc, argv, [] { return std::make_unique<StartWindow>(); });
 }

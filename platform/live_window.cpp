@@ -121,7 +121,7 @@ LiveWindow* LiveWindow::create(std::shared_ptr<const DefinitionSet> definitions,
     rt.loaded.push_back(w);
     QPointer<LiveWindow> alive(w);
     for (std::int32_t e : {kEventLoaded, kEventMoved, kEventResized}) {
-        dispatchEvent(*w->definitions_, w->windowId(), 0, e);
+        w->raiseEvent(0, e);
         if (!alive)
             return nullptr;
     }
@@ -147,7 +147,7 @@ void LiveWindow::unload()
     unloaded_ = true;
     restoreRemembered();
     modalMark_ = false;
-    dispatchEvent(*definitions_, windowId(), 0, kEventDestroyed);
+    raiseEvent(0, kEventDestroyed);
     windowDestroyed(this);
     emit unloaded();
 }
@@ -244,6 +244,11 @@ void LiveWindow::restoreRemembered()
         if (r.window) // one that no longer exists is skipped
             r.window->setPlatformEnabled(r.wasEnabled);
     remembered_.clear();
+}
+
+void LiveWindow::raiseEvent(UnitId unit, std::int32_t event)
+{
+    dispatchEvent(*definitions_, windowId(), unit, event);
 }
 
 void LiveWindow::showAndActivate()
@@ -422,14 +427,14 @@ void LiveWindow::raiseEnter()
     if (focused > 0) {
         const UnitRecord& u = definition_.Units[static_cast<std::size_t>(focused)];
         if (isDefaultPushButton(u) && control(focused)->isEnabled()) {
-            dispatchEvent(*definitions_, windowId(), u.UnitId, kEventClick);
+            raiseEvent(u.UnitId, kEventClick);
             return;
         }
     }
     for (std::size_t i = 1; i < definition_.Units.size(); ++i) {
         const UnitRecord& u = definition_.Units[i];
         if (isDefaultPushButton(u) && controls_[i]->isEnabled()) {
-            dispatchEvent(*definitions_, windowId(), u.UnitId, kEventClick);
+            raiseEvent(u.UnitId, kEventClick);
             return;
         }
     }
@@ -450,8 +455,8 @@ void LiveWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    dispatchEvent(*definitions_, windowId(), 0, kEventCloseRequest);
-    dispatchEvent(*definitions_, windowId(), 0, kEventAboutToClose);
+    raiseEvent(0, kEventCloseRequest);
+    raiseEvent(0, kEventAboutToClose);
     // The windows this one disabled are enabled again before it goes.
     restoreRemembered();
     modalMark_ = false;

@@ -77,6 +77,8 @@ private:
     void raiseEnter();
     void focusTabStop(int index);
     void restoreRemembered();
+    // Raises an event of the window (unit 0) or of one of its controls.
+    void raiseEvent(UnitId unit, std::int32_t event);
     void unload();
     void undoForeignState();
     void keepPlace();

@@ -9,8 +9,6 @@
 namespace lansun::test {
 namespace {
 
-using Creator = QWidget* (*)(const UnitRecord&, QWidget*, platform::EventSink);
-
 struct KindCase {
     const char* name;
     UnitTypeId kind;

@@ -17,8 +17,6 @@ namespace {
 
 const QColor kMarker(1, 254, 3);
 
-using Creator = QWidget* (*)(const UnitRecord&, QWidget*, platform::EventSink);
-
 struct PaintCase {
     const char* name;
     UnitTypeId kind;

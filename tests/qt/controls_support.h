@@ -23,6 +23,9 @@ namespace lansun::test {
 
 constexpr std::uint32_t kVisibleTabStop = FlagVisible | FlagTabStop;
 
+// A control kind's creator, as tables of kinds hold it.
+using Creator = QWidget* (*)(const UnitRecord&, QWidget*, platform::EventSink);
+
 template <class P>
 UnitRecord makeUnit(UnitTypeId kind, int left, int top, int width, int height, P props,
                     std::uint32_t flags = kVisibleTabStop)
