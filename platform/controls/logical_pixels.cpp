@@ -26,18 +26,28 @@ void paintInLogicalPixels(QPainter& painter, const QRect& area, const std::funct
         draw(painter);
         return;
     }
-    QImage logical(area.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    logical.fill(Qt::transparent);
+    paintThroughImage(painter, area, 1.0, draw, opaque);
+}
+
+void paintThroughImage(QPainter& painter, const QRect& area, qreal ratio, const std::function<void(QPainter&)>& draw,
+                       bool opaque)
+{
+    QImage image((QSizeF(area.size()) * ratio).toSize(),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
     {
-        QPainter p(&logical);
+        QPainter p(&image);
         p.translate(-area.topLeft());
         p.setFont(painter.font());
         draw(p);
     }
     painter.save();
-    // One logical pixel becomes whole device pixels, unblended.
+    // Image pixels become whole device pixels, unblended.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area, logical);
+    painter.drawImage(QRectF(area), image);
     painter.restore();
 }
 

@@ -19,4 +19,11 @@ namespace lansun::platform {
 void paintInLogicalPixels(QPainter& painter, const QRect& area, const std::function<void(QPainter&)>& draw,
                           bool opaque = false);
 
+// Runs `draw` on a 32-bit image of `area` with `ratio` image pixels per
+// logical pixel and lays the image over `area`, unblended. With a ratio of 1
+// that is the logical-pixel form above; with the device's ratio it keeps what
+// `draw` paints exact on a device that would not.
+void paintThroughImage(QPainter& painter, const QRect& area, qreal ratio, const std::function<void(QPainter&)>& draw,
+                       bool opaque = false);
+
 } // namespace lansun::platform

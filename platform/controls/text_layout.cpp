@@ -1,7 +1,8 @@
 #include "platform/controls/text_layout.h"
 
+#include "platform/controls/logical_pixels.h"
+
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLine>
@@ -88,19 +89,11 @@ void Caption::drawAt(QPainter& painter, const QColor& colour, QPoint offset) con
     } else {
         // The toolkit garbles solid glyphs drawn straight onto a display of
         // 16 bits or fewer; drawn on a deep image and laid over, they stay solid.
-        const QRect area = bounds_.translated(offset) & box_;
-        const qreal ratio = painter.deviceTransform().m11();
-        QImage deep((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        if (!deep.isNull()) {
-            deep.setDevicePixelRatio(ratio);
-            deep.fill(Qt::transparent);
-            QPainter p(&deep);
-            p.setPen(colour);
-            p.translate(-area.topLeft());
-            layout_.draw(&p, offset);
-            p.end();
-            painter.drawImage(area.topLeft(), deep);
-        }
+        paintThroughImage(painter, bounds_.translated(offset) & box_, painter.deviceTransform().m11(),
+                          [&](QPainter& p) {
+                              p.setPen(colour);
+                              layout_.draw(&p, offset);
+                          });
     }
     painter.restore();
 }
