@@ -19,9 +19,8 @@ public:
     RequestWatcher(xcb_connection_t* c, std::function<void(unsigned long)> onRequest)
         : QObject(qApp), connection_(c), onRequest_(std::move(onRequest))
     {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(c, rootWindow(c), XCB_CW_EVENT_MASK, &mask);
         activeWindow_ = internAtom(c, "_NET_ACTIVE_WINDOW");
         auto* notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &RequestWatcher::drain);
@@ -34,7 +33,7 @@ private:
     void drain()
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
-            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            if (eventKind(*e) == XCB_CLIENT_MESSAGE) {
                 const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
                 if (m->type == activeWindow_)
                     onRequest_(m->window);

@@ -1,25 +1,15 @@
 #include "platform/desktop/foreign_focus.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include "platform/desktop/xcb.h"
+
 #include <QGuiApplication>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 
 namespace lansun::platform::desktop {
 
 namespace {
-
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 bool isOurs(xcb_window_t id)
 {
@@ -33,25 +23,22 @@ bool isOurs(xcb_window_t id)
 // windows, directly followed by its coming into another of ours when it
 // stays with us. Anything else after the leaving, or nothing, means that the
 // focus went to another client, even if it is back already.
-class ForeignFocusFilter : public QObject, public QAbstractNativeEventFilter {
+class ForeignFocusFilter : public XEventFilter {
 public:
     ForeignFocusFilter(QObject* owner, xcb_connection_t* c, std::function<void()> taken)
-        : QObject(owner), connection_(c), taken_(std::move(taken))
+        : XEventFilter(owner), connection_(c), taken_(std::move(taken))
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+protected:
+    bool filter(const xcb_generic_event_t& event) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<xcb_generic_event_t*>(message);
-        const std::uint8_t kind = event->response_type & 0x7f;
+        const std::uint8_t kind = eventKind(event);
         if (kind == 0)
             return false; // an error, not an event
         const bool focusEvent = kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT;
         // Focus-in and -out share their layout.
-        const auto* focus = reinterpret_cast<const xcb_focus_out_event_t*>(event);
+        const auto* focus = reinterpret_cast<const xcb_focus_out_event_t*>(&event);
         // A grab only borrows the keyboard (a window switch in progress, a
         // move); the pointer's and inner windows' focus is no window's own.
         if (focusEvent && (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||

@@ -6,8 +6,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -29,11 +27,6 @@ struct Pending {
 };
 Pending g_pending;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeDeleter>;
-
 struct Atoms {
     xcb_atom_t check, supported, request, extents;
 };
@@ -48,41 +41,31 @@ const Atoms& atoms(xcb_connection_t* c)
     return known;
 }
 
-xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
-                                      std::uint32_t maxLength)
-{
-    return xcb_get_property(c, 0, w, name, type, 0, maxLength);
-}
-
-std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
-{
-    PropertyReply r(xcb_get_property_reply(c, cookie, nullptr));
-    if (!r || r->format != 32)
-        return {};
-    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-    return {values, values + xcb_get_property_value_length(r.get()) / 4};
-}
-
 // An EWMH window manager names its check window on the root, and the check
 // window names itself; a stale property from a manager that left does not.
 bool managerOffers(xcb_connection_t* c, xcb_window_t root, const Atoms& a)
 {
     const auto onRootCookie = askProperty(c, root, a.check, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = askProperty(c, root, a.supported, XCB_ATOM_ATOM, 4096);
-    const std::vector<std::uint32_t> onRoot = property32(c, onRootCookie);
-    const std::vector<std::uint32_t> supported = property32(c, supportedCookie);
-    if (onRoot.empty() || property32(c, askProperty(c, onRoot[0], a.check, XCB_ATOM_WINDOW, 1)) != onRoot)
+    const std::vector<std::uint32_t> onRoot = readProperty32(c, onRootCookie).values;
+    const std::vector<std::uint32_t> supported = readProperty32(c, supportedCookie).values;
+    if (onRoot.empty() || readProperty32(c, askProperty(c, onRoot[0], a.check, XCB_ATOM_WINDOW, 1)).values != onRoot)
         return false;
     return std::find(supported.begin(), supported.end(), a.request) != supported.end();
 }
 
-std::optional<QMargins> knownFrame(const QWidget* window)
+QMargins* frameOfKind(const QWidget* window)
 {
     const Qt::WindowFlags kind = window->windowFlags();
-    for (const auto& [k, frame] : g_known)
-        if (k == kind)
-            return frame;
-    return std::nullopt;
+    const auto it =
+        std::find_if(g_known.begin(), g_known.end(), [kind](const auto& known) { return known.first == kind; });
+    return it == g_known.end() ? nullptr : &it->second;
+}
+
+std::optional<QMargins> knownFrame(const QWidget* window)
+{
+    const QMargins* frame = frameOfKind(window);
+    return frame ? std::optional<QMargins>(*frame) : std::nullopt;
 }
 
 std::optional<QMargins> readAnswer(xcb_window_t id, std::chrono::milliseconds timeout)
@@ -97,7 +80,7 @@ std::optional<QMargins> readAnswer(xcb_window_t id, std::chrono::milliseconds ti
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         const std::vector<std::uint32_t> v =
-            property32(c, askProperty(c, id, extents, XCB_ATOM_CARDINAL, 4));
+            readProperty32(c, askProperty(c, id, extents, XCB_ATOM_CARDINAL, 4)).values;
         if (v.size() == 4) // left, right, top, bottom
             return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
                             static_cast<int>(v[3]));
@@ -118,8 +101,7 @@ void askFrame(QWidget* window)
         return;
     }
     xcb_connection_t* c = x11Connection();
-    const xcb_window_t root =
-        c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    const xcb_window_t root = c ? rootWindow(c) : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
     if (!c || !managerOffers(c, root, atoms(c))) {
         g_managerSilent = true; // nobody to ask
         return;
@@ -155,13 +137,10 @@ std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds
 
 void rememberFrame(QWidget* window, const QMargins& frame)
 {
-    const Qt::WindowFlags kind = window->windowFlags();
-    for (auto& [k, known] : g_known)
-        if (k == kind) {
-            known = frame;
-            return;
-        }
-    g_known.emplace_back(kind, frame);
+    if (QMargins* known = frameOfKind(window))
+        *known = frame;
+    else
+        g_known.emplace_back(window->windowFlags(), frame);
 }
 
 void setFrameExtentsForTesting(std::function<std::optional<QMargins>(QWidget*)> answer)

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include <cstdlib>
+#include <utility>
 
 namespace lansun::platform::desktop {
 
@@ -25,7 +25,9 @@ Target targetOf(QWidget* window)
 {
     xcb_connection_t* c = x11Connection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    const xcb_atom_t hints = c && id ? internAtom(c, "_MOTIF_WM_HINTS") : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    if (!c || !id)
+        return {};
+    static const xcb_atom_t hints = internAtom(c, "_MOTIF_WM_HINTS");
     if (hints == XCB_ATOM_NONE)
         return {};
     return {c, id, hints};
@@ -41,18 +43,16 @@ void write(const Target& t, std::uint32_t type, const std::vector<std::uint32_t>
 
 void FrameLock::lock(QWidget* window)
 {
-    const Target t = targetOf(window);
-    if (locked_ || !t.connection)
+    if (locked_)
         return;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        t.connection, xcb_get_property(t.connection, 0, t.window, t.hints, XCB_GET_PROPERTY_TYPE_ANY, 0, kHintLength),
-        nullptr);
+    const Target t = targetOf(window);
+    if (!t.connection)
+        return;
+    Property32 hint = readProperty32(
+        t.connection, askProperty(t.connection, t.window, t.hints, XCB_GET_PROPERTY_TYPE_ANY, kHintLength));
     saved_.reset();
-    if (r && r->type != XCB_ATOM_NONE && r->format == 32) {
-        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-        saved_ = Hint{r->type, std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(r) / 4)};
-    }
-    std::free(r);
+    if (hint.type != XCB_ATOM_NONE)
+        saved_ = Hint{hint.type, std::move(hint.values)};
     // Only the close box keeps working (the platform refuses the close
     // itself); the decorations stay as they were.
     std::vector<std::uint32_t> locked = saved_ ? saved_->values : std::vector<std::uint32_t>();
@@ -66,8 +66,10 @@ void FrameLock::lock(QWidget* window)
 
 void FrameLock::unlock(QWidget* window)
 {
+    if (!locked_)
+        return;
     const Target t = targetOf(window);
-    if (!locked_ || !t.connection)
+    if (!t.connection)
         return;
     if (saved_)
         write(t, saved_->type, saved_->values);

@@ -1,12 +1,10 @@
 #include "platform/desktop/outside_destruction.h"
 
-#include <QAbstractNativeEventFilter>
+#include "platform/desktop/xcb.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -17,28 +15,23 @@ namespace lansun::platform::desktop {
 
 namespace {
 
-class DestructionFilter : public QObject, public QAbstractNativeEventFilter {
+class DestructionFilter : public XEventFilter {
 public:
-    explicit DestructionFilter(QObject* parent) : QObject(parent)
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
+    using XEventFilter::XEventFilter;
 
     void watch(QWidget* window, std::function<void()> destroyed)
     {
         watched_.push_back({window, std::move(destroyed)});
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+protected:
+    bool filter(const xcb_generic_event_t& event) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        auto* event = static_cast<xcb_generic_event_t*>(message);
-        const std::uint8_t kind = event->response_type & 0x7f;
+        const std::uint8_t kind = eventKind(event);
         if (kind == 0)
-            return isDeadWindowError(*reinterpret_cast<xcb_generic_error_t*>(event));
+            return isDeadWindowError(reinterpret_cast<const xcb_generic_error_t&>(event));
         if (kind == XCB_DESTROY_NOTIFY) {
-            const auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
+            const auto* d = reinterpret_cast<const xcb_destroy_notify_event_t*>(&event);
             // Qt selects StructureNotify on its top-levels: event == window
             // is the window's own report, not a parent's.
             if (d->event == d->window)
@@ -86,7 +79,7 @@ QPointer<DestructionFilter> g_filter;
 
 void watchOutsideDestruction(QWidget* window, std::function<void()> destroyed)
 {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!window || !x11Connection())
         return;
     if (!g_filter)
         g_filter = new DestructionFilter(QCoreApplication::instance());

@@ -20,8 +20,11 @@ void addStates(QWidget* window, std::initializer_list<const char*> names)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> atoms = internAtoms(c, names);
+    std::vector<const char*> all{"_NET_WM_STATE"};
+    all.insert(all.end(), names.begin(), names.end());
+    std::vector<xcb_atom_t> atoms = internAtoms(c, all);
+    const xcb_atom_t state = atoms.front();
+    atoms.erase(atoms.begin());
     atoms.erase(std::remove(atoms.begin(), atoms.end(), static_cast<xcb_atom_t>(XCB_ATOM_NONE)), atoms.end());
     if (state == XCB_ATOM_NONE || atoms.empty())
         return;
